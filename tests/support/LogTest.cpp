@@ -1,0 +1,125 @@
+#include "Clock.h"
+#include "DateTime.h"
+#include "Log.h"
+#include "ProcessInfo.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utime.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::setlocale(LC_ALL, "C");
+        ::setenv("APPDATA", m_dir.path().c_str(), 1);
+        fs::create_directories(base());
+        m_previous = installClock(&m_clock);
+        m_clock.set(encodeDate(2026, 12, 31) + encodeTime(10, 20, 30));
+    }
+    void TearDown() override
+    {
+        installClock(m_previous);
+        ::unsetenv("APPDATA");
+    }
+    std::string base() const { return m_dir.path() + "/Kalmor/Lexoria"; }
+    std::string moduleFolder() const { return base() + "/Log/lxr_Tavik"; }
+    // The C locale's short date is mm/dd/yy, which the log turns into mm-dd-yy.
+    std::string todayFile() const { return moduleFolder() + "/12-31-26.log"; }
+
+    TempDir m_dir;
+    ManualClock m_clock;
+    Clock* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(LogTest, WritesOneUtf8LinePerEntryIntoTheFileOfTheDay)
+{
+    LogCreateFolders("lxr_Tavik");
+    LogWrite("lxr_Tavik", "Rozpocz\xEA" "cie \xB3" "adowania zasob\xF3w (Wyra\xBF" "enia).");
+    m_clock.set(encodeDate(2027, 1, 1) + encodeTime(0, 0, 5));
+    LogWrite("lxr_Tavik", "drugi");
+    EXPECT_EQ(readFile(todayFile()), "10:20:30 > Rozpoczęcie ładowania zasobów (Wyrażenia).\n");
+    EXPECT_EQ(readFile(moduleFolder() + "/01-01-27.log"), "00:00:05 > drugi\n");
+}
+
+TEST_F(LogTest, RewritesSemicolonBlanksAndRemovesTheModuleCode)
+{
+    LogCreateFolders("lxr_Tavik");
+    LogWrite("lxr_Tavik", "a=1; b=2;  c=3; Panel_Tavik TAVIK tavik TaViK.");
+    EXPECT_EQ(readFile(todayFile()), "10:20:30 > a=1;b=2; c=3;Panel_   .\n");
+}
+
+TEST_F(LogTest, ShortModuleNamesRemoveNothing)
+{
+    fs::create_directories(base() + "/Log/abcd");
+    LogWrite("abcd", "abcd and abc");
+    EXPECT_EQ(readFile(base() + "/Log/abcd/12-31-26.log"), "10:20:30 > abcd and abc\n");
+}
+
+TEST_F(LogTest, NothingIsWrittenOrCreatedWithoutTheBaseFolder)
+{
+    fs::remove_all(base());
+    LogCreateFolders("lxr_Tavik");
+    LogWrite("lxr_Tavik", "lost");
+    EXPECT_FALSE(fs::exists(base()));
+}
+
+TEST_F(LogTest, WithoutAppDataTheLogLiesBesideTheExecutable)
+{
+    ::unsetenv("APPDATA");
+    auto previous = setExecutablePathProvider([this] { return m_dir.path() + "/host"; });
+    EXPECT_EQ(LogBaseFolder(), m_dir.path());
+    LogCreateFolders("lxr_Tavik");
+    LogWrite("lxr_Tavik", "x");
+    setExecutablePathProvider(previous);
+    EXPECT_TRUE(fs::exists(m_dir.path() + "/Log/lxr_Tavik/12-31-26.log"));
+}
+
+TEST_F(LogTest, DeletesOnlyFilesOlderThan92Days)
+{
+    LogCreateFolders("lxr_Tavik");
+    double today = encodeDate(2026, 12, 31);
+    struct Case {
+        const char* name;
+        double written;
+        bool kept;
+    } cases[] = {
+        {"exactly92.log", today - 92, true},
+        {"late92.log", today - 92 + encodeTime(23, 59, 0), true},
+        {"day93.log", today - 93 + encodeTime(23, 59, 59), false},
+        {"old.log", today - 400, false},
+        {"old.txt", today - 400, true},
+        {".hidden.log", today - 400, true},
+    };
+    for (const Case& c : cases) {
+        std::string path = moduleFolder() + "/" + c.name;
+        std::ofstream(path) << "x";
+        // Back from the date-time value to a time_t through the local time of its fields.
+        std::tm tm = toTm(c.written);
+        utimbuf times{std::mktime(&tm), std::mktime(&tm)};
+        ASSERT_EQ(::utime(path.c_str(), &times), 0);
+    }
+    LogDeleteOld("lxr_Tavik");
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(moduleFolder() + "/" + c.name), c.kept) << c.name;
+}
