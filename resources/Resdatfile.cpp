@@ -148,8 +148,10 @@ bool RESDATFILE::readAt(int64_t offset, unsigned char* destination, size_t size)
             break;
         done += static_cast<size_t>(got);
     }
+    if (done == size)
+        return true;
     std::memset(destination + done, 0, size - done);
-    return done == size;
+    return false;
 }
 
 bool RESDATFILE::ReadEntry(int32_t index, void* destination) const

@@ -193,3 +193,19 @@ TEST(Resdatfile, ReadEntrySizesTheDestinationFirst)
     EXPECT_TRUE(destination.empty());
     EXPECT_FALSE(archive.ReadEntry(-1, destination));
 }
+
+// An empty vector has no memory at all; reading an empty entry into it must touch none
+// (the sanitizer build catches a zero-length fill of a null pointer).
+TEST(Resdatfile, ReadingAnEmptyEntryIntoEmptyDestinationsSucceeds)
+{
+    TempDir dir;
+    ArchiveWriter w;
+    w.add("empty.wav", "");
+    RESDATFILE archive(writeArchive(dir, w));
+    std::vector<unsigned char> bytes;
+    std::string text;
+    EXPECT_TRUE(archive.ReadEntry(0, bytes));
+    EXPECT_TRUE(archive.ReadEntry(0, text));
+    EXPECT_TRUE(archive.ReadEntry(0, static_cast<void*>(nullptr)));
+    EXPECT_TRUE(bytes.empty() && text.empty());
+}
