@@ -1,0 +1,23 @@
+// tavik-inspect audit ARCHIVE: the photos and recordings the material names but the archive
+// lacks, one a line, as the pieces of the module's log entry.
+#include "AuditResources.h"
+#include "LoadedMaterial.h"
+#include "Output.h"
+#include "Subcommand.h"
+
+namespace {
+
+int run(const std::vector<std::string>& args)
+{
+    LoadedMaterial loaded;
+    int exitCode = 0;
+    if (!loaded.load(args, "audit ARCHIVE", exitCode))
+        return exitCode;
+    for (const MissingResource& m : auditResources(*loaded.archive, loaded.material))
+        printRecord({"Poziom: " + std::to_string(m.level), std::to_string(m.set) + ":", m.name});
+    return 0;
+}
+
+Subcommand::Registrar reg({"audit", "ARCHIVE", run});
+
+} // namespace
