@@ -90,6 +90,9 @@ TEST(Inspect, LoadingFailureGoesToStderrWithExitCodeOne)
         EXPECT_EQ(r.out, "") << command;
         EXPECT_EQ(r.err, "Wystąpił błąd przy ładowaniu zasobów.\n") << command;
     }
+    ToolRun missingFile = inspect(dir, "material " + dir.file("none.dat"));
+    EXPECT_EQ(missingFile.status, 1);
+    EXPECT_EQ(missingFile.err.rfind("tavik-inspect: cannot open archive", 0), 0u) << missingFile.err;
     EXPECT_EQ(inspect(dir, "material").status, 2);
     EXPECT_EQ(inspect(dir, "audit a b").status, 2);
 }

@@ -11,7 +11,7 @@ int run(const std::vector<std::string>& args)
 {
     LoadedMaterial loaded;
     int exitCode = 0;
-    if (!loaded.load(args, "audit ARCHIVE", exitCode))
+    if (!loaded.load(args, "audit", exitCode))
         return exitCode;
     for (const MissingResource& m : auditResources(*loaded.archive, loaded.material))
         printRecord({"Poziom: " + std::to_string(m.level), std::to_string(m.set) + ":", m.name});

@@ -18,7 +18,7 @@ int run(const std::vector<std::string>& args)
 {
     LoadedMaterial loaded;
     int exitCode = 0;
-    if (!loaded.load(args, "material ARCHIVE", exitCode))
+    if (!loaded.load(args, "material", exitCode))
         return exitCode;
     const LevelCounts& counts = loaded.counts;
     for (size_t i = 0; i < loaded.material.levels.size(); ++i) {

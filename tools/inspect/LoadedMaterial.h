@@ -4,6 +4,7 @@
 #include "LevelCounts.h"
 #include "LoadMaterial.h"
 #include "Log.h"
+#include "OpenArchive.h"
 #include "ProcessInfo.h"
 #include "Resdatfile.h"
 
@@ -20,23 +21,24 @@ struct LoadedMaterial {
 
     // Loads the archive named by the only argument. With APPDATA set, the module's log folders
     // are prepared below it first, so the log entries land where the module writes them; the
-    // tool never creates log folders beside itself. On failure prints the usage or the
-    // loader's message on stderr and sets exitCode.
-    bool load(const std::vector<std::string>& args, const char* usage, int& exitCode)
+    // tool never creates log folders beside itself. On failure prints the usage, why the
+    // archive cannot be opened, or the loader's message on stderr, and sets exitCode.
+    bool load(const std::vector<std::string>& args, const char* name, int& exitCode)
     {
+        exitCode = 1;
         if (args.size() != 1) {
-            std::fprintf(stderr, "usage: tavik-inspect %s\n", usage);
-            exitCode = 2;
+            exitCode = usageOf(name, "ARCHIVE");
             return false;
         }
+        archive = openArchive(args[0]);
+        if (!archive)
+            return false;
         if (!environmentValue("APPDATA").empty())
             LogCreateFolders("lxr_Tavik");
-        archive = std::make_unique<RESDATFILE>(args[0]);
         std::string failure;
         if (loadMaterial(*archive, material, counts, nullptr, &failure))
             return true;
         std::fprintf(stderr, "%s\n", cp1250::toUtf8(failure).c_str());
-        exitCode = 1;
         return false;
     }
 };
