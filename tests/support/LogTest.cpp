@@ -123,3 +123,52 @@ TEST_F(LogTest, DeletesOnlyFilesOlderThan92Days)
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(moduleFolder() + "/" + c.name), c.kept) << c.name;
 }
+
+namespace {
+
+// Builds the named locales from the system's locale sources into a folder of the test's own
+// and points the C library at it, so the test needs no locale installed on the machine.
+// False when the machine has no localedef or no sources for one of them.
+bool buildLocales(const std::string& folder, std::initializer_list<const char*> sources)
+{
+    if (::system("command -v localedef >/dev/null 2>&1") != 0)
+        return false;
+    for (const char* source : sources) {
+        if (!fs::exists(std::string("/usr/share/i18n/locales/") + source))
+            return false;
+        std::string command = "localedef -i " + std::string(source) + " -f UTF-8 '" + folder + "/" + source
+            + ".UTF-8' >/dev/null 2>&1";
+        if (::system(command.c_str()) != 0)
+            return false;
+    }
+    ::setenv("LOCPATH", folder.c_str(), 1);
+    return true;
+}
+
+} // namespace
+
+// The file name follows the user's short date: "/" becomes "-", "." and "-" stay. The line
+// follows the long time format.
+TEST_F(LogTest, FileNamesAndTimesFollowTheLocale)
+{
+    TempDir locales;
+    if (!buildLocales(locales.path(), {"pl_PL", "nl_NL", "en_US"}))
+        GTEST_SKIP() << "localedef or the locale sources are missing";
+    struct Case {
+        const char* locale;
+        const char* file;
+        const char* line;
+    } cases[] = {
+        {"pl_PL.UTF-8", "31.12.2026.log", "10:20:30 > x\n"},
+        {"nl_NL.UTF-8", "31-12-26.log", "10:20:30 > x\n"},
+        {"en_US.UTF-8", "12-31-2026.log", "10:20:30 AM > x\n"},
+    };
+    LogCreateFolders("lxr_Tavik");
+    for (const Case& c : cases) {
+        ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr) << c.locale;
+        LogWrite("lxr_Tavik", "x");
+        EXPECT_EQ(readFile(moduleFolder() + "/" + c.file), c.line) << c.locale;
+    }
+    std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
+}
