@@ -24,7 +24,7 @@ std::string slurp(const std::string& path)
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args)
 {
     const char* bin = std::getenv("TAVIK_BIN");
-    std::string path = std::string(bin ? bin : ".") + "/" + program;
+    std::string path = std::string(bin && *bin ? bin : TAVIK_PROGRAM_FOLDER) + "/" + program;
     TempDir capture;
     std::string outPath = capture.file("out"), errPath = capture.file("err");
 
