@@ -177,6 +177,12 @@ TEST_F(PackTest, ShowsProgressOnALargeTreeOnly)
     ProgramResult large = pack({ src().string(), out() });
     ASSERT_EQ(large.exitCode, 0) << large.err;
     EXPECT_NE(large.err.find("1201 of 1201 files read"), std::string::npos) << large.err;
+
+    fs::remove_all(src());
+    writeFile(src() / "wav" / "long.wav", std::string(65 << 20, 'w'));
+    ProgramResult big = pack({src().string(), out()});
+    ASSERT_EQ(big.exitCode, 0) << big.err;
+    EXPECT_NE(big.err.find("1 of 1 files read (66560 KiB)"), std::string::npos) << big.err;
 }
 
 TEST_F(PackTest, FollowsLinksToFilesAndSkipsOtherSpecialFilesWithAWarning)

@@ -120,6 +120,8 @@ bool TreePacker::admit(const fs::directory_entry& item, const fs::path& source, 
         file.name += (file.name.empty() ? "" : "\\") + converted;
     }
     file.lowerName = cp1250::toLower(file.name);
+    uintmax_t size = item.file_size(ignored);
+    m_totalBytes += size == static_cast<uintmax_t>(-1) ? 0 : size;
     m_files.push_back(std::move(file));
     return true;
 }
@@ -180,7 +182,8 @@ bool TreePacker::read(const File& file, ArchiveWriter& writer, std::string& erro
 void TreePacker::showProgress(size_t done, uintmax_t bytes) const
 {
     size_t total = m_files.size();
-    if (total < m_options.progressFrom || !m_options.diagnostics)
+    bool large = total >= m_options.progressFiles || m_totalBytes >= m_options.progressBytes;
+    if (!large || !m_options.diagnostics)
         return;
     size_t step = std::max<size_t>(total / 20, 1);
     if (done % step != 0 && done != total)

@@ -18,7 +18,8 @@ public:
         TextContents text = TextContents::AsStored; // Utf8: .txt contents UTF-8 -> Windows-1250
         std::filesystem::path skip; // a file never packed (the archive being written)
         std::FILE* diagnostics = stderr; // warnings and progress
-        size_t progressFrom = 1000; // files from which progress is shown
+        size_t progressFiles = 1000;        // from this many files progress is shown,
+        uintmax_t progressBytes = 64 << 20; // or from this many bytes of files
     };
 
     explicit TreePacker(Options options)
@@ -49,4 +50,5 @@ private:
 
     Options m_options;
     std::vector<File> m_files;
+    uintmax_t m_totalBytes = 0; // of the files collected, as listed
 };
