@@ -1,0 +1,218 @@
+#include "HeadlessFixture.h"
+
+namespace {
+
+class ControlsTest : public HeadlessFixture {
+protected:
+    ControlsTest()
+    {
+        form.setBounds(0, 0, 400, 300);
+        form.show();
+    }
+    template <class T> T* make(int left, int top, int width, int height)
+    {
+        auto* c = new T(&form);
+        c->setParent(&form);
+        c->setBounds(left, top, width, height);
+        return c;
+    }
+    TForm form { nullptr };
+};
+
+TEST_F(ControlsTest, CheckBoxProgrammaticChangeRunsClickOncePerRealChange)
+{
+    auto* box = make<TCheckBox>(10, 10, 100, 17);
+    int clicks = 0;
+    box->onClick = [&](TObject*) { ++clicks; };
+    box->setChecked(true);
+    box->setChecked(true); // no change, no click
+    EXPECT_EQ(clicks, 1);
+    Input::click(*box); // a user click toggles and clicks once
+    EXPECT_FALSE(box->checked());
+    EXPECT_EQ(clicks, 2);
+    Input::focus(*box);
+    Input::pressKey(vk::Space);
+    EXPECT_TRUE(box->checked());
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(ControlsTest, RadioButtonsAreExclusiveAmongSiblingsOfOneParent)
+{
+    auto* group = make<TGroupBox>(0, 0, 200, 100);
+    auto* other = make<TRadioButton>(210, 10, 100, 17);
+    std::vector<TRadioButton*> radios;
+    std::vector<int> clicks(3, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new TRadioButton(&form);
+        r->setParent(group);
+        r->setBounds(10, 20 + 20 * i, 100, 17);
+        r->onClick = [&clicks, i](TObject*) { ++clicks[size_t(i)]; };
+        radios.push_back(r);
+    }
+    other->setChecked(true);
+    radios[0]->setChecked(true);
+    Input::click(*radios[2]);
+    EXPECT_FALSE(radios[0]->checked());
+    EXPECT_TRUE(radios[2]->checked());
+    EXPECT_TRUE(other->checked()); // another parent, another group
+    Input::click(*radios[2]); // already checked: nothing happens
+    EXPECT_EQ(clicks, (std::vector<int> { 1, 0, 1 }));
+}
+
+TEST_F(ControlsTest, UpDownPositionIsTheNumberInItsEdit)
+{
+    auto* edit = make<TEdit>(10, 10, 25, 21);
+    auto* upDown = make<TUpDown>(35, 10, 17, 24);
+    upDown->setMin(15);
+    upDown->setMax(100);
+    upDown->setPosition(80);
+    upDown->setAssociate(edit);
+    EXPECT_EQ(edit->text(), "80");
+    std::vector<TUDBtnType> clicks;
+    upDown->onClick = [&](TObject*, TUDBtnType b) { clicks.push_back(b); };
+
+    struct Case {
+        std::string typed;
+        TUDBtnType arrow;
+        std::string shown;
+    };
+    for (const Case& c : std::vector<Case> { { "74", TUDBtnType::btPrev, "73" }, { "100", TUDBtnType::btNext, "100" },
+             { "15", TUDBtnType::btPrev, "15" }, { "abc", TUDBtnType::btNext, "16" } }) {
+        edit->setText(c.typed); // code writing the edit changes the position
+        upDown->arrowClick(c.arrow);
+        EXPECT_EQ(edit->text(), c.shown) << c.typed;
+    }
+    EXPECT_EQ(clicks.size(), 4u); // a click at a limit still reports
+    edit->setText("42");
+    EXPECT_EQ(upDown->position(), 42);
+    edit->setText("999"); // out of range: the last position stays
+    EXPECT_EQ(upDown->position(), 42);
+}
+
+TEST_F(ControlsTest, UpDownArrowsByMouseAndKeyboard)
+{
+    auto* edit = make<TEdit>(10, 10, 25, 21);
+    auto* upDown = make<TUpDown>(35, 10, 17, 24);
+    upDown->setMax(5);
+    upDown->setAssociate(edit);
+    Input::clickAt(form, 40, 12); // upper arrow
+    Input::clickAt(form, 40, 12);
+    Input::clickAt(form, 40, 31); // lower arrow
+    EXPECT_EQ(edit->text(), "1");
+    Input::focus(*edit);
+    Input::pressKey(vk::Up);
+    EXPECT_EQ(upDown->position(), 2);
+}
+
+TEST_F(ControlsTest, LabelAutoSizeFollowsCaptionAndFont)
+{
+    auto* label = make<TLabel>(10, 10, 0, 0);
+    label->font().setName("Arial");
+    label->font().setSize(10);
+    label->setCaption("Poziom");
+    int narrow = label->width();
+    label->setCaption("Poziom trudnosci");
+    EXPECT_GT(label->width(), narrow);
+    int small = label->height();
+    label->font().setSize(20);
+    EXPECT_GT(label->height(), small);
+    TCanvas probe;
+    probe.font() = label->font();
+    EXPECT_EQ(label->width(), probe.textWidth("Poziom trudnosci"));
+    label->setAutoSize(false);
+    label->setBounds(10, 10, 50, 50);
+    label->setCaption("x");
+    EXPECT_EQ(label->width(), 50);
+}
+
+TEST_F(ControlsTest, EditTypingCaretAndReadOnly)
+{
+    auto* edit = make<TEdit>(10, 10, 100, 21);
+    std::vector<std::string> changes;
+    edit->onChange = [&](TObject*) { changes.push_back(edit->text()); };
+    edit->setText("30");
+    Input::focus(*edit); // the focus selects all
+    Input::typeText("45");
+    EXPECT_EQ(edit->text(), "45");
+    Input::pressKey(vk::Home);
+    Input::typeText("1");
+    Input::pressKey(vk::End);
+    Input::typeText("\b");
+    EXPECT_EQ(edit->text(), "14");
+    edit->setReadOnly(true);
+    Input::typeText("9");
+    EXPECT_EQ(edit->text(), "14");
+    EXPECT_EQ(changes.front(), "30");
+    EXPECT_EQ(changes.back(), "14");
+}
+
+TEST_F(ControlsTest, FocusMovesWithTabAndRunsEnterAndExit)
+{
+    auto* first = make<TEdit>(10, 10, 50, 21);
+    auto* hidden = make<TEdit>(10, 40, 50, 21);
+    auto* last = make<TButton>(10, 70, 75, 25);
+    hidden->hide();
+    std::vector<std::string> log;
+    first->onExit = [&](TObject*) { log.push_back("exit first"); };
+    last->onEnter = [&](TObject*) { log.push_back("enter last"); };
+    Input::focus(*first);
+    Input::pressKey(vk::Tab);
+    EXPECT_TRUE(last->focused());
+    Input::pressKey(vk::Tab, ssShift);
+    EXPECT_TRUE(first->focused());
+    EXPECT_EQ(log, (std::vector<std::string> { "exit first", "enter last" }));
+}
+
+TEST_F(ControlsTest, ComboBoxPicksFromItsOpenList)
+{
+    auto* combo = make<TComboBox>(10, 10, 80, 24);
+    combo->setItems({ "wolne", "normalne", "szybkie" });
+    combo->setItemIndex(1);
+    int changes = 0;
+    combo->onChange = [&](TObject*) { ++changes; };
+    Input::click(*combo);
+    ASSERT_TRUE(combo->droppedDown());
+    TRect list = combo->listRect();
+    Input::clickAt(form, list.left + 5, list.top + 1 + 2 * combo->itemHeight() + 2);
+    EXPECT_FALSE(combo->droppedDown());
+    EXPECT_EQ(combo->itemIndex(), 2);
+    EXPECT_EQ(combo->text(), "szybkie");
+    Input::pressKey(vk::Up);
+    EXPECT_EQ(combo->itemIndex(), 1);
+    EXPECT_EQ(changes, 2);
+    combo->setItemIndex(0); // code: no change event
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, ClicksReachTheTopmostControlAndSkipHiddenOnes)
+{
+    auto* panel = make<TPanel>(0, 0, 200, 200);
+    auto* label = new TLabel(&form);
+    label->setParent(panel);
+    label->setAutoSize(false);
+    label->setBounds(0, 0, 200, 200);
+    std::string hit;
+    panel->onClick = [&](TObject*) { hit += "panel "; };
+    label->onMouseDown = [&](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        hit += "label " + std::to_string(x) + "," + std::to_string(y) + (b == TMouseButton::mbRight ? " right " : " ");
+    };
+    Input::clickAt(form, 30, 40, TMouseButton::mbRight);
+    label->hide();
+    Input::clickAt(form, 30, 40);
+    EXPECT_EQ(hit, "label 30,40 right panel ");
+}
+
+TEST_F(ControlsTest, RadioGroupItemIndex)
+{
+    auto* group = make<TRadioGroup>(10, 10, 150, 100);
+    group->setItems({ "detekcja", "analiza" });
+    int clicks = 0;
+    group->onClick = [&](TObject*) { ++clicks; };
+    group->setItemIndex(0);
+    Input::click(*group->button(1));
+    EXPECT_EQ(group->itemIndex(), 1);
+    EXPECT_FALSE(group->button(0)->checked());
+    EXPECT_EQ(clicks, 2);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "HeadlessFixture.h"
+
+#include "GraphicError.h"
+#include "JpegEncoder.h"
+
+namespace {
+
+PixelBuffer gradient(int w, int h)
+{
+    PixelBuffer p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p.setPixel(x, y, 0xFF000000u | uint32_t(x * 255 / w) << 16 | uint32_t(y * 255 / h) << 8 | 0x40);
+    return p;
+}
+
+TEST(JpegImageTest, DecodesWhatWasEncoded)
+{
+    std::vector<unsigned char> data = encodeJpeg(gradient(64, 48), 95);
+    TJPEGImage jpeg;
+    jpeg.loadFromMemory(data.data(), data.size());
+    EXPECT_EQ(jpeg.width(), 64);
+    EXPECT_EQ(jpeg.height(), 48);
+    uint32_t p = jpeg.decoded().pixel(60, 2);
+    EXPECT_GT(int(p >> 16 & 0xFF), 200);
+    EXPECT_LT(int(p >> 8 & 0xFF), 40);
+}
+
+TEST(JpegImageTest, DecodesAtTheSmallestScaleThatCoversTheTarget)
+{
+    struct Case {
+        int w, h, tw, th, scale;
+    };
+    for (Case c : { Case { 1600, 1200, 230, 230, 2 }, Case { 1600, 1200, 200, 150, 1 }, Case { 1600, 1200, 201, 150, 2 },
+             Case { 300, 300, 300, 300, 8 }, Case { 300, 300, 600, 600, 8 }, Case { 800, 600, 0, 0, 8 } })
+        EXPECT_EQ(TJPEGImage::scaleFor(c.w, c.h, c.tw, c.th), c.scale) << c.w << "x" << c.h << " to " << c.tw;
+    std::vector<unsigned char> data = encodeJpeg(gradient(800, 600));
+    TJPEGImage jpeg;
+    jpeg.setTargetSize(230, 230);
+    jpeg.loadFromMemory(data.data(), data.size());
+    EXPECT_EQ(jpeg.scaleEighths(), 4); // 3/8 would be 300 x 225, too low
+    EXPECT_EQ(jpeg.decoded().width(), 400);
+    // Drawn larger later, it decodes again finer.
+    PixelBuffer screen(800, 600);
+    jpeg.draw(screen, Rect(0, 0, 700, 500), screen.rect());
+    EXPECT_EQ(jpeg.scaleEighths(), 7);
+}
+
+TEST(JpegImageTest, DamagedDataRaisesAClearErrorAndNeverAborts)
+{
+    std::vector<unsigned char> good = encodeJpeg(gradient(32, 32));
+    std::vector<std::vector<unsigned char>> bad = {
+        {}, { 0xFF, 0xD8 }, std::vector<unsigned char>(good.begin(), good.begin() + 20), { 'B', 'M', 0, 0 },
+    };
+    for (const auto& data : bad) {
+        TJPEGImage jpeg;
+        try {
+            jpeg.loadFromMemory(data.data(), data.size());
+            ADD_FAILURE() << "no error for " << data.size() << " bytes";
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_NE(std::string(e.what()).find("JPEG"), std::string::npos);
+        }
+    }
+    // Cut in the middle of the scans: libjpeg warns and fills in, which is not an error.
+    std::vector<unsigned char> big = encodeJpeg(gradient(400, 400));
+    std::vector<unsigned char> cut(big.begin(), big.begin() + long(big.size() / 2));
+    TJPEGImage jpeg;
+    EXPECT_NO_THROW(jpeg.loadFromMemory(cut.data(), cut.size()));
+}
+
+TEST(BitmapTest, RoundTripsAndReadsPalettedBitmaps)
+{
+    TBitmap original;
+    original.setPixels(gradient(7, 5));
+    std::vector<unsigned char> file = original.saveToMemory();
+    TBitmap copy;
+    copy.loadFromMemory(file.data(), file.size());
+    ASSERT_EQ(copy.width(), 7);
+    EXPECT_EQ(copy.pixels().pixel(6, 4), original.pixels().pixel(6, 4));
+
+    // A 2 x 2 one-bit bitmap, top-down, palette black and red.
+    std::vector<unsigned char> mono(62 + 8, 0);
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            mono[at + size_t(i)] = (unsigned char)(v >> (8 * i));
+    };
+    mono[0] = 'B';
+    mono[1] = 'M';
+    put(10, 62);
+    put(14, 40);
+    put(18, 2);
+    put(22, uint32_t(-2));
+    mono[26] = 1;
+    mono[28] = 1;
+    put(58, 0x00FF0000); // palette entry 1: red (B, G, R, 0)
+    mono[62] = 0x80;     // row 0: red, black
+    mono[66] = 0x40;     // row 1: black, red
+    TBitmap bmp;
+    bmp.loadFromMemory(mono.data(), mono.size());
+    EXPECT_EQ(bmp.pixels().colorAt(0, 0), clRed);
+    EXPECT_EQ(bmp.pixels().colorAt(1, 0), clBlack);
+    EXPECT_EQ(bmp.pixels().colorAt(1, 1), clRed);
+}
+
+TEST(BitmapTest, DamagedBitmapsRaiseInvalidGraphic)
+{
+    TBitmap good;
+    good.setPixels(gradient(16, 16));
+    std::vector<unsigned char> file = good.saveToMemory();
+    std::vector<unsigned char> truncated(file.begin(), file.begin() + 100);
+    std::vector<unsigned char> hugeSize = file;
+    hugeSize[18] = 0xFF;
+    hugeSize[19] = 0xFF;
+    hugeSize[20] = 0xFF;
+    std::vector<unsigned char> rle = file;
+    rle[30] = 1;
+    std::vector<unsigned char> depth = file;
+    depth[28] = 7;
+    for (const auto& data : { std::vector<unsigned char> {}, truncated, hugeSize, rle, depth,
+             std::vector<unsigned char> { 'B', 'M' } }) {
+        TBitmap bmp;
+        EXPECT_THROW(bmp.loadFromMemory(data.data(), data.size()), EInvalidGraphic);
+        EXPECT_TRUE(bmp.isEmpty());
+    }
+}
+
+TEST(ImageTest, StretchedAndCentredPlacement)
+{
+    TImage image(nullptr);
+    image.setBounds(0, 0, 200, 100);
+    auto& bmp = image.picture().replaceWith<TBitmap>();
+    bmp.setPixels(gradient(50, 50));
+    EXPECT_EQ(image.destRect(), Bounds(0, 0, 50, 50));
+    image.setCenter(true);
+    EXPECT_EQ(image.destRect(), Bounds(75, 25, 50, 50));
+    image.setStretch(true);
+    EXPECT_EQ(image.destRect(), Bounds(0, 0, 200, 100));
+    image.setProportional(true);
+    EXPECT_EQ(image.destRect(), Bounds(50, 0, 100, 100));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "HeadlessFixture.h"
+
+#include "Cp1250.h"
+#include "FontEngine.h"
+#include "TempDir.h"
+
+#include <filesystem>
+
+namespace {
+
+using RenderTest = HeadlessFixture;
+
+int countPixels(const PixelBuffer& p, const TRect& r, TColor color)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += p.colorAt(x, y) == color;
+    return n;
+}
+
+TEST_F(RenderTest, PanelsShapesAndChildOrderPaintAsLaidOut)
+{
+    TForm form(nullptr);
+    form.setBounds(0, 0, 200, 100);
+    form.setColor(RGB(125, 210, 164));
+    auto* panel = new TPanel(&form);
+    panel->setParent(&form);
+    panel->setBevelOuter(TBevelCut::bvNone);
+    panel->setBounds(10, 10, 50, 50);
+    panel->setColor(clRed);
+    auto* ring = new TShape(&form); // a graphic control: windowed panels paint above it
+    ring->setParent(&form);
+    ring->setBounds(2, 2, 66, 66);
+    ring->pen().setWidth(8);
+    ring->pen().setColor(clBlue);
+    PixelBuffer p = Renderer::render(form);
+    EXPECT_EQ(p.colorAt(35, 35), clRed);
+    EXPECT_EQ(p.colorAt(2, 2), clBlue);
+    EXPECT_EQ(p.colorAt(9, 35), clBlue);   // the last pixel of the 8-wide ring
+    EXPECT_EQ(p.colorAt(67, 67), clBlue);
+    EXPECT_EQ(p.colorAt(150, 50), RGB(125, 210, 164));
+    ring->brush().setStyle(TBrushStyle::bsClear);
+    panel->hide();
+    p = Renderer::render(form);
+    EXPECT_EQ(p.colorAt(35, 35), RGB(125, 210, 164));
+}
+
+TEST_F(RenderTest, LabelTextIsDrawnWithTheRealFont)
+{
+    TForm form(nullptr);
+    form.setBounds(0, 0, 300, 60);
+    form.setColor(clWhite);
+    auto* label = new TLabel(&form);
+    label->setParent(&form);
+    label->setTransparent(true);
+    label->font().setName("Arial");
+    label->font().setSize(20);
+    label->font().setColor(clBlack);
+    label->setCaption(cp1250::fromUtf8("ŹLE żółw"));
+    PixelBuffer p = Renderer::render(form);
+    int dark = countPixels(p, label->boundsRect(), clBlack);
+    EXPECT_GT(dark, 50);
+    EXPECT_EQ(countPixels(p, Rect(label->width() + 2, 0, 300, 60), clBlack), 0);
+}
+
+TEST_F(RenderTest, FontsResolveAndAMissingFamilyFallsBack)
+{
+    TFont arial;
+    arial.setName("Arial");
+    EXPECT_NE(FontEngine::instance().resolvedFile(arial).find("Liberation"), std::string::npos);
+    TFont unknown;
+    unknown.setName("No Such Family 123");
+    EXPECT_FALSE(FontEngine::instance().resolvedFile(unknown).empty());
+    TCanvas canvas;
+    canvas.font() = unknown;
+    EXPECT_GT(canvas.textWidth("abc"), 0);
+    // Liberation Sans has the metrics of Arial: 8 points at 96 pixels per inch make a
+    // character height of 11 pixels and a line of 13.
+    canvas.font() = arial;
+    canvas.font().setSize(8);
+    EXPECT_EQ(canvas.font().height(), -11);
+    EXPECT_EQ(canvas.textHeight("Ag"), 13);
+}
+
+TEST_F(RenderTest, RendersToPng)
+{
+    TempDir dir;
+    TForm form(nullptr);
+    form.setBounds(0, 0, 64, 32);
+    std::string error;
+    ASSERT_TRUE(Renderer::renderToPng(form, dir.file("form.png"), &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(dir.file("form.png")), 50u);
+    EXPECT_FALSE(Renderer::renderToPng(form, dir.file("missing/form.png"), &error));
+}
+
+TEST_F(RenderTest, OpenDropDownListIsDrawnOnTop)
+{
+    TForm form(nullptr);
+    form.setBounds(0, 0, 200, 200);
+    form.show();
+    auto* combo = new TComboBox(&form);
+    combo->setParent(&form);
+    combo->setBounds(10, 10, 100, 24);
+    combo->setItems({ "brak", "poziom", "wszystko" });
+    combo->setItemIndex(1);
+    combo->setDroppedDown(true);
+    PixelBuffer p = Renderer::render(form);
+    TRect list = combo->listRect();
+    EXPECT_EQ(p.colorAt(list.left + 3, list.top + 1 + combo->itemHeight() + 1), clHighlight);
+}
+
+} // namespace

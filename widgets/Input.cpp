@@ -1,0 +1,191 @@
+#include "Input.h"
+
+#include "Button.h"
+#include "ComboBox.h"
+#include "EventLoop.h"
+#include "Form.h"
+#include "Keys.h"
+
+namespace {
+
+TControl* childAt(TWinControl& parent, int x, int y)
+{
+    TPoint origin = parent.clientOrigin();
+    x -= origin.x;
+    y -= origin.y;
+    const auto& kids = parent.children();
+    for (int pass = 0; pass < 2; ++pass) {
+        bool windowed = pass == 0;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            TControl* c = *it;
+            if (c->isWindowed() != windowed || !c->isVisible() || !c->boundsRect().contains(x, y))
+                continue;
+            if (!windowed && !c->isEnabled())
+                continue;
+            if (auto* win = dynamic_cast<TWinControl*>(c))
+                if (TControl* inner = childAt(*win, x - c->left(), y - c->top()))
+                    return inner;
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+TWinControl* keyTarget(TForm& form)
+{
+    TWinControl* active = form.activeControl();
+    return active && active->canFocus() ? active : &form;
+}
+
+void dialogKey(TForm& form, uint16_t key, TShiftState shift)
+{
+    if (key == vk::Tab && !(shift & (ssCtrl | ssAlt))) {
+        form.selectNext(!(shift & ssShift));
+    } else if (key == vk::Return) {
+        if (TButton* b = form.defaultButton(); b && !dynamic_cast<TButton*>(form.activeControl()))
+            b->click();
+    } else if (key == vk::Escape) {
+        if (TButton* b = form.cancelButton())
+            b->click();
+    }
+}
+
+void deliverKey(uint16_t key, TShiftState shift, bool down)
+{
+    TForm* form = EventLoop::activeForm();
+    if (!form)
+        return;
+    TWinControl* target = keyTarget(*form);
+    if (down && form->droppedCombo() && target != form->droppedCombo())
+        target = form->droppedCombo();
+    if (form->keyPreview() && target != form) {
+        down ? form->TWinControl::keyDown(key, shift) : form->TWinControl::keyUp(key, shift);
+        if (key == 0)
+            return;
+    }
+    down ? target->keyDown(key, shift) : target->keyUp(key, shift);
+    if (down && key != 0)
+        dialogKey(*form, key, shift);
+}
+
+bool isWithin(const TControl* c, const TControl* ancestor)
+{
+    for (; c; c = c->parent())
+        if (c == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+namespace Input {
+
+void keyDown(uint16_t key, TShiftState shift)
+{
+    EventLoop::safeCall([&] { deliverKey(key, shift, true); });
+}
+
+void keyUp(uint16_t key, TShiftState shift)
+{
+    EventLoop::safeCall([&] { deliverKey(key, shift, false); });
+}
+
+void pressKey(uint16_t key, TShiftState shift)
+{
+    keyDown(key, shift);
+    keyUp(key, shift);
+}
+
+void typeText(const std::string& text)
+{
+    for (char ch : text) {
+        EventLoop::safeCall([ch] {
+            TForm* form = EventLoop::activeForm();
+            if (!form)
+                return;
+            char key = ch;
+            TWinControl* target = keyTarget(*form);
+            if (form->keyPreview() && target != form) {
+                form->TWinControl::keyPress(key);
+                if (key == 0)
+                    return;
+            }
+            target->keyPress(key);
+        });
+    }
+}
+
+TControl* controlAt(TForm& form, int x, int y)
+{
+    TControl* c = childAt(form, x, y);
+    return c ? c : &form;
+}
+
+void mouseDown(TForm& form, int x, int y, TMouseButton button, TShiftState shift)
+{
+    EventLoop::safeCall([&] {
+        if (TComboBox* combo = form.droppedCombo()) {
+            // A click while a list is open either picks from the list or only closes it.
+            if (combo->listRect().contains(x, y))
+                combo->listClicked({ x, y });
+            else
+                combo->setDroppedDown(false);
+            return;
+        }
+        TControl* target = controlAt(form, x, y);
+        if (!target->isEnabledInTree())
+            return;
+        form.setCaptureControl(target);
+        TPoint local = target->screenToClient({ x, y });
+        target->mouseDown(button, shift, local.x, local.y);
+    });
+}
+
+void mouseUp(TForm& form, int x, int y, TMouseButton button, TShiftState shift)
+{
+    EventLoop::safeCall([&] {
+        TControl* target = form.captureControl();
+        if (!target)
+            return;
+        form.setCaptureControl(nullptr);
+        TPoint local = target->screenToClient({ x, y });
+        target->mouseUp(button, shift, local.x, local.y);
+        // The click counts when the button is released over the control it was pressed on.
+        TControl* under = controlAt(form, x, y);
+        if (button == TMouseButton::mbLeft && isWithin(under, target) && target->isEnabledInTree()
+            && !dynamic_cast<TComboBox*>(target))
+            target->click();
+    });
+}
+
+void mouseMove(TForm& form, int x, int y, TShiftState shift)
+{
+    EventLoop::safeCall([&] {
+        TControl* target = form.captureControl() ? form.captureControl() : controlAt(form, x, y);
+        TPoint local = target->screenToClient({ x, y });
+        target->mouseMove(shift, local.x, local.y);
+    });
+}
+
+void clickAt(TForm& form, int x, int y, TMouseButton button, TShiftState shift)
+{
+    mouseDown(form, x, y, button, shift);
+    mouseUp(form, x, y, button, shift);
+}
+
+bool click(TControl& control, TMouseButton button, TShiftState shift)
+{
+    TForm* form = control.parentForm();
+    if (!form || !control.isShowing())
+        return false;
+    TPoint centre = control.clientToForm({ control.width() / 2, control.height() / 2 });
+    clickAt(*form, centre.x, centre.y, button, shift);
+    return true;
+}
+
+void focus(TWinControl& control)
+{
+    EventLoop::safeCall([&] { control.setFocus(); });
+}
+
+} // namespace Input

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Types.h"
+
+#include <cstdint>
+#include <string>
+
+class TControl;
+class TForm;
+class TWinControl;
+
+// Delivers user input to the forms, the way a user produces it. Backends call these for real
+// input; headless tests call them directly (or schedule them). Keys go to the active form
+// (the innermost modal one): first to the form when keyPreview is set, then to the focused
+// control, then Tab moves the focus, Enter presses the default button, Escape the cancel
+// button. Mouse positions are in form coordinates. Exceptions escaping handlers are shown by
+// the application's exception display.
+namespace Input {
+
+void keyDown(uint16_t key, TShiftState shift = 0);
+void keyUp(uint16_t key, TShiftState shift = 0);
+void pressKey(uint16_t key, TShiftState shift = 0); // down and up
+// Typed characters (Windows-1250) to the focused control, one key press each.
+void typeText(const std::string& text);
+
+void mouseDown(TForm& form, int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);
+void mouseUp(TForm& form, int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);
+void mouseMove(TForm& form, int x, int y, TShiftState shift = 0);
+// Press and release at one point.
+void clickAt(TForm& form, int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);
+// Press and release at the centre of the control (whatever lies on top there gets it);
+// false when the control is not showing.
+bool click(TControl& control, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);
+// A tap on a touch screen arrives as a left click.
+inline void tap(TForm& form, int x, int y) { clickAt(form, x, y); }
+void focus(TWinControl& control);
+
+// The control of the form under a point (form coordinates), skipping hidden controls and
+// disabled graphic controls; the form itself when nothing else is there.
+TControl* controlAt(TForm& form, int x, int y);
+
+} // namespace Input

@@ -1,0 +1,59 @@
+#include "Renderer.h"
+
+#include "ComboBox.h"
+#include "EventLoop.h"
+#include "Form.h"
+#include "PngWriter.h"
+
+namespace {
+
+void paintTree(TControl& control, PixelBuffer& buffer, int x, int y, const TRect& parentClip)
+{
+    TRect clip = Bounds(x, y, control.width(), control.height()).intersected(parentClip);
+    if (clip.isEmpty())
+        return;
+    TCanvas& canvas = control.canvas();
+    canvas.beginPaint(buffer, x, y, clip);
+    EventLoop::safeCall([&] { control.paint(); });
+    canvas.endPaint();
+    auto* win = dynamic_cast<TWinControl*>(&control);
+    if (!win)
+        return;
+    TPoint origin = win->clientOrigin();
+    TRect client = win->clientRect().translated(x + origin.x, y + origin.y).intersected(clip);
+    for (int pass = 0; pass < 2; ++pass)
+        for (TControl* child : win->children())
+            if (child->isVisible() && child->isWindowed() == (pass == 1))
+                paintTree(*child, buffer, x + origin.x + child->left(), y + origin.y + child->top(), client);
+}
+
+} // namespace
+
+namespace Renderer {
+
+void render(TForm& form, PixelBuffer& into)
+{
+    if (into.width() != form.width() || into.height() != form.height())
+        into.resize(form.width(), form.height());
+    paintTree(form, into, 0, 0, into.rect());
+    if (TComboBox* combo = form.droppedCombo()) {
+        TCanvas& canvas = form.canvas();
+        canvas.beginPaint(into, 0, 0, into.rect());
+        combo->paintList(canvas);
+        canvas.endPaint();
+    }
+}
+
+PixelBuffer render(TForm& form)
+{
+    PixelBuffer buffer;
+    render(form, buffer);
+    return buffer;
+}
+
+bool renderToPng(TForm& form, const std::string& path, std::string* error)
+{
+    return writePng(render(form), path, error);
+}
+
+} // namespace Renderer

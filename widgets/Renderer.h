@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PixelBuffer.h"
+
+#include <string>
+
+class TControl;
+class TForm;
+
+// The software renderer: paints a form and everything showing on it into pixels, exactly what
+// the screen backend presents. Children paint in order, graphic controls first and windowed
+// ones above them, each clipped to its parent; an open drop-down list goes on top.
+namespace Renderer {
+
+PixelBuffer render(TForm& form);
+void render(TForm& form, PixelBuffer& into); // reuses the buffer when the size fits
+// Writes a PNG file; false (with *error) when it cannot be written.
+bool renderToPng(TForm& form, const std::string& path, std::string* error = nullptr);
+
+} // namespace Renderer

@@ -1,0 +1,62 @@
+#include "Timer.h"
+
+#include "Backend.h"
+#include "EventLoop.h"
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner)
+{
+    restart();
+}
+
+TTimer::~TTimer()
+{
+    EventLoop::timerDestroyed(this);
+}
+
+void TTimer::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    restart();
+}
+
+void TTimer::setInterval(int milliseconds)
+{
+    if (milliseconds == m_interval)
+        return;
+    m_interval = milliseconds < 0 ? 0 : milliseconds;
+    restart();
+}
+
+void TTimer::restart()
+{
+    m_due = backend().ticks() + m_interval;
+    EventLoop::timerChanged(this);
+}
+
+void TTimer::fire(long long now)
+{
+    m_due += m_interval;
+    if (m_due <= now)
+        m_due = now + m_interval;
+    m_firing = true;
+    bool alive = true;
+    // The handler may free the timer; the flag tells whether it still exists afterwards.
+    struct Watch : TComponent {
+        bool* alive;
+        TTimer* timer;
+        Watch(bool* a, TTimer* t) : TComponent(nullptr), alive(a), timer(t) { freeNotification(t); }
+        void notification(TComponent* c) override
+        {
+            if (c == timer)
+                *alive = false;
+        }
+    } watch(&alive, this);
+    if (onTimer) {
+        TNotifyEvent handler = onTimer;
+        EventLoop::safeCall([&] { handler(this); });
+    }
+    if (alive)
+        m_firing = false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Control.h"
+
+#include <vector>
+
+// A control that holds children, takes the keyboard focus and gets key events.
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    int controlCount() const { return int(m_children.size()); }
+    TControl* controls(int index) const { return m_children.at(size_t(index)); }
+    const std::vector<TControl*>& children() const { return m_children; }
+    // The child (any depth) of that name, or nullptr.
+    TControl* findChild(const std::string& name) const;
+
+    bool isWindowed() const override { return true; }
+    bool tabStop() const { return m_tabStop; }
+    void setTabStop(bool on) { m_tabStop = on; }
+    int tabOrder() const;
+    void setTabOrder(int order);
+    const std::vector<TWinControl*>& tabList() const { return m_tabList; }
+
+    virtual bool canFocus() const; // showing and enabled
+    void setFocus();                // no effect when the control cannot take the focus
+    bool focused() const;
+
+    // Lays out the aligned children again (called when the client area changes).
+    void realign();
+    // The area aligned children share; panels take their bevels off it.
+    virtual TRect alignRect() const { return clientRect(); }
+
+    TNotifyEvent onEnter;
+    TNotifyEvent onExit;
+    TKeyEvent onKeyDown;
+    TKeyEvent onKeyUp;
+    TKeyPressEvent onKeyPress;
+
+    // Key input as delivered by the event dispatcher; the base fires the handlers.
+    virtual void keyDown(uint16_t& key, TShiftState shift);
+    virtual void keyUp(uint16_t& key, TShiftState shift);
+    virtual void keyPress(char& key);
+    // Focus changes, called by the form.
+    virtual void doEnter();
+    virtual void doExit();
+
+    void paint() override; // fills the client area with the colour
+
+protected:
+    void resized() override;
+
+private:
+    friend class TControl;
+    void insertChild(TControl* child);
+    void removeChild(TControl* child);
+
+    std::vector<TControl*> m_children;
+    std::vector<TWinControl*> m_tabList;
+    bool m_tabStop = false;
+};
