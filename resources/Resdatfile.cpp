@@ -69,8 +69,23 @@ RESDATFILE::RESDATFILE(std::string path) : fileName(std::move(path))
     soundStream = std::make_unique<std::vector<unsigned char>>();
 }
 
+namespace {
+
+RESDATFILE::SoundBufferRelease g_soundBufferRelease = nullptr;
+
+} // namespace
+
+RESDATFILE::SoundBufferRelease RESDATFILE::setSoundBufferRelease(SoundBufferRelease hook)
+{
+    SoundBufferRelease previous = g_soundBufferRelease;
+    g_soundBufferRelease = hook;
+    return previous;
+}
+
 RESDATFILE::~RESDATFILE()
 {
+    if (soundStream && g_soundBufferRelease)
+        g_soundBufferRelease(*soundStream);
     if (m_fd >= 0)
         ::close(m_fd);
 }

@@ -49,6 +49,11 @@ public:
     // The one buffer sounds are played from; present only while the file is open.
     std::unique_ptr<std::vector<unsigned char>> soundStream;
 
+    // Runs just before a reader frees its sound buffer, so that the sound output can stop a
+    // sound still playing from it. The media access installs it; returns the previous hook.
+    using SoundBufferRelease = void (*)(const std::vector<unsigned char>& buffer);
+    static SoundBufferRelease setSoundBufferRelease(SoundBufferRelease hook);
+
     // How many entry reads this reader has done (for tests that prove a path reads nothing).
     int64_t readCount() const { return m_readCount; }
 

@@ -1,0 +1,89 @@
+#include "Media.h"
+
+#include "Bitmap.h"
+#include "GraphicError.h"
+#include "Image.h"
+#include "JpegImage.h"
+#include "SoundDevice.h"
+#include "Backend.h"
+
+#include <vector>
+
+namespace {
+
+// An archive going away while an asynchronous sound still plays from its buffer stops the
+// sound first, so the output never reads freed memory.
+void stopIfPlayingFrom(const std::vector<unsigned char>& buffer)
+{
+    if (!buffer.empty() && backend().sound().playingFrom() == buffer.data())
+        playSound(nullptr, 0, SND_SYNC);
+}
+
+struct ReleaseHook {
+    ReleaseHook() { RESDATFILE::setSoundBufferRelease(&stopIfPlayingFrom); }
+    ~ReleaseHook() { RESDATFILE::setSoundBufferRelease(nullptr); }
+} g_releaseHook;
+
+std::vector<unsigned char> readBlock(const RESDATFILE& file, int32_t index)
+{
+    std::vector<unsigned char> block;
+    file.ReadEntry(index, block); // sized to the entry (0 below 0); a short read is zero-filled
+    return block;
+}
+
+} // namespace
+
+int32_t LoadJpegAt(const RESDATFILE& file, int32_t index, TImage& image)
+{
+    std::vector<unsigned char> block = readBlock(file, index);
+    TJPEGImage& jpeg = image.picture().replaceWith<TJPEGImage>();
+    if (image.stretch())
+        jpeg.setTargetSize(image.width(), image.height());
+    jpeg.loadFromMemory(block.data(), block.size());
+    image.picture().changed();
+    return 1;
+}
+
+int32_t LoadJpeg(const RESDATFILE& file, const std::string& name, TImage& image)
+{
+    int32_t index = file.FindEntry(name);
+    return index < 0 ? -1 : LoadJpegAt(file, index, image);
+}
+
+int32_t LoadBitmapAt(const RESDATFILE& file, int32_t index, TImage& image)
+{
+    std::vector<unsigned char> block = readBlock(file, index);
+    TBitmap& bitmap = image.picture().replaceWith<TBitmap>();
+    try {
+        bitmap.loadFromMemory(block.data(), block.size());
+    } catch (const EInvalidGraphic&) {
+        return 0;
+    }
+    image.picture().changed();
+    return 1;
+}
+
+int32_t LoadBitmap(const RESDATFILE& file, const std::string& name, TImage& image)
+{
+    int32_t index = file.FindEntry(name);
+    return index < 0 ? -1 : LoadBitmapAt(file, index, image);
+}
+
+int32_t PlayWaveAt(RESDATFILE& file, int32_t index, uint32_t flags)
+{
+    // The sound that may still play from the buffer is stopped before the buffer changes.
+    playSound(nullptr, 0, SND_SYNC);
+    if (!file.soundStream)
+        return 0;
+    std::vector<unsigned char>& buffer = *file.soundStream;
+    file.ReadEntry(index, buffer);
+    static const unsigned char empty = 0;
+    const unsigned char* data = buffer.empty() ? &empty : buffer.data(); // an empty sound, not a stop
+    return playSound(data, buffer.size(), flags | SND_MEMORY);
+}
+
+int32_t PlayWave(RESDATFILE& file, const std::string& name, uint32_t flags)
+{
+    int32_t index = file.FindEntry(name);
+    return index < 0 ? -1 : PlayWaveAt(file, index, flags);
+}

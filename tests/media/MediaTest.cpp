@@ -1,0 +1,194 @@
+#include "Media.h"
+
+#include "ArchiveWriter.h"
+#include "Bitmap.h"
+#include "GraphicError.h"
+#include "HeadlessBackend.h"
+#include "Image.h"
+#include "JpegEncoder.h"
+#include "JpegImage.h"
+#include "SoundDevice.h"
+#include "TempDir.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::vector<unsigned char> wave(int milliseconds, unsigned char fill)
+{
+    const uint32_t rate = 8000, size = rate * uint32_t(milliseconds) / 1000;
+    std::vector<unsigned char> w(44 + size, fill);
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            w[at + size_t(i)] = (unsigned char)(v >> (8 * i));
+    };
+    std::memcpy(w.data(), "RIFF", 4);
+    put(4, 36 + size, 4);
+    std::memcpy(w.data() + 8, "WAVEfmt ", 8);
+    put(16, 16, 4);
+    put(20, 1, 2);
+    put(22, 1, 2);
+    put(24, rate, 4);
+    put(28, rate, 4);
+    put(32, 1, 2);
+    put(34, 8, 2);
+    std::memcpy(w.data() + 36, "data", 4);
+    put(40, size, 4);
+    return w;
+}
+
+PixelBuffer picture(int w, int h)
+{
+    PixelBuffer p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p.setPixel(x, y, 0xFF000000u | uint32_t(x % 256) << 16 | uint32_t(y % 256));
+    return p;
+}
+
+class MediaTest : public ::testing::Test {
+protected:
+    MediaTest() : m_scope(headless)
+    {
+        ArchiveWriter writer;
+        writer.add("fot\\kot.jpg", encodeJpeg(picture(800, 600)));
+        writer.add("fot\\zepsute.jpg", std::string_view("not a jpeg at all"));
+        writer.add("fot\\puste.jpg", std::string_view(""));
+        TBitmap bmp;
+        bmp.setPixels(picture(20, 10));
+        writer.add("std\\_glosnik.bmp", bmp.saveToMemory());
+        writer.add("std\\zepsuty.bmp", std::string_view("BM but nothing else"));
+        writer.add("_ping_dobrze.wav", wave(500, 0x80));
+        writer.add("dlugi.wav", wave(3000, 0x81));
+        writer.add("pusty.wav", std::string_view(""));
+        writer.writeFile(dir.file("lxr_Tavik.dat"));
+        file = std::make_unique<RESDATFILE>(dir.file("lxr_Tavik.dat"));
+        image.setBounds(0, 0, 230, 230);
+        image.setStretch(true);
+    }
+
+    HeadlessBackend headless;
+    TempDir dir;
+    std::unique_ptr<RESDATFILE> file;
+    TImage image { nullptr };
+
+private:
+    BackendScope m_scope;
+};
+
+TEST_F(MediaTest, MissingEntriesGiveMinusOneAndChangeNothing)
+{
+    LoadBitmap(*file, "std\\_glosnik.bmp", image);
+    TGraphic* before = image.picture().graphic();
+    EXPECT_EQ(LoadJpeg(*file, "fot\\brak.jpg", image), -1);
+    EXPECT_EQ(LoadBitmap(*file, "std\\brak.bmp", image), -1);
+    EXPECT_EQ(image.picture().graphic(), before);
+    EXPECT_EQ(PlayWave(*file, "brak.wav", SND_ASYNC), -1);
+    EXPECT_TRUE(headless.recorder().calls().empty()); // nothing stopped, nothing played
+}
+
+TEST_F(MediaTest, JpegLoadsScaledToCoverTheImage)
+{
+    EXPECT_EQ(LoadJpeg(*file, "FOT\\Kot.JPG", image), 1); // names ignore letter case
+    auto* jpeg = dynamic_cast<TJPEGImage*>(image.picture().graphic());
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(jpeg->width(), 800);
+    EXPECT_EQ(jpeg->scaleEighths(), 4);
+    image.setStretch(false);
+    EXPECT_EQ(LoadJpegAt(*file, file->FindEntry("fot\\kot.jpg"), image), 1);
+    EXPECT_EQ(dynamic_cast<TJPEGImage*>(image.picture().graphic())->scaleEighths(), 8);
+}
+
+TEST_F(MediaTest, JpegDecodingErrorsReachTheCallerAfterTheGraphicWasReplaced)
+{
+    for (const char* name : { "fot\\zepsute.jpg", "fot\\puste.jpg" }) {
+        LoadBitmap(*file, "std\\_glosnik.bmp", image);
+        EXPECT_THROW(LoadJpeg(*file, name, image), EInvalidGraphic) << name;
+        auto* jpeg = dynamic_cast<TJPEGImage*>(image.picture().graphic());
+        ASSERT_NE(jpeg, nullptr);
+        EXPECT_TRUE(jpeg->isEmpty());
+    }
+}
+
+TEST_F(MediaTest, BitmapDecodingFailureIsZeroAndAnEmptyBitmap)
+{
+    EXPECT_EQ(LoadBitmap(*file, "std\\_glosnik.bmp", image), 1);
+    EXPECT_EQ(image.picture().width(), 20);
+    EXPECT_EQ(LoadBitmap(*file, "std\\zepsuty.bmp", image), 0);
+    auto* bmp = dynamic_cast<TBitmap*>(image.picture().graphic());
+    ASSERT_NE(bmp, nullptr);
+    EXPECT_TRUE(bmp->isEmpty());
+    EXPECT_EQ(LoadBitmap(*file, "fot\\puste.jpg", image), 0); // an empty block
+}
+
+TEST_F(MediaTest, EveryCallReadsTheEntryAnew)
+{
+    int64_t before = file->readCount();
+    LoadJpeg(*file, "fot\\kot.jpg", image);
+    LoadJpeg(*file, "fot\\kot.jpg", image);
+    PlayWave(*file, "_ping_dobrze.wav", SND_ASYNC);
+    EXPECT_EQ(file->readCount() - before, 3);
+}
+
+TEST_F(MediaTest, SynchronousWaveBlocksForItsDuration)
+{
+    EXPECT_NE(PlayWave(*file, "_ping_dobrze.wav", SND_SYNC), 0);
+    EXPECT_EQ(headless.ticks(), 500);
+    auto calls = headless.recorder().calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].name, "stop");
+    EXPECT_EQ(calls[1].flags, SND_MEMORY);
+    EXPECT_EQ(calls[1].bytes, wave(500, 0x80));
+}
+
+TEST_F(MediaTest, ANewWaveStopsTheOneStillPlayingAMissingOneDoesNot)
+{
+    ASSERT_NE(PlayWave(*file, "dlugi.wav", SND_ASYNC), 0);
+    EXPECT_EQ(headless.sound().playingFrom(), file->soundStream->data());
+    headless.advance(1000);
+    EXPECT_EQ(PlayWave(*file, "brak.wav", SND_ASYNC), -1);
+    EXPECT_TRUE(headless.sound().isPlaying()); // plays on
+    ASSERT_NE(PlayWave(*file, "_ping_dobrze.wav", SND_ASYNC), 0);
+    auto calls = headless.recorder().calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[2].name, "stop");
+    EXPECT_EQ(calls[3].bytes, wave(500, 0x80));
+    EXPECT_EQ(calls[3].flags, SND_ASYNC | SND_MEMORY);
+    EXPECT_TRUE(headless.sound().isPlaying());
+}
+
+TEST_F(MediaTest, AnEmptyWaveFailsAsTheOutputFailsOnEmptyInput)
+{
+    EXPECT_EQ(PlayWave(*file, "pusty.wav", SND_SYNC), 0);
+    EXPECT_EQ(headless.recorder().calls().back().name, "play");
+    EXPECT_TRUE(headless.recorder().calls().back().bytes.empty());
+}
+
+TEST_F(MediaTest, DestroyingTheArchiveStopsTheSoundPlayingFromItsBuffer)
+{
+    ASSERT_NE(PlayWave(*file, "dlugi.wav", SND_ASYNC), 0);
+    RESDATFILE other(dir.file("lxr_Tavik.dat"));
+    ASSERT_NE(PlayWave(other, "dlugi.wav", SND_ASYNC), 0);
+    file.reset(); // not the buffer that plays: the sound goes on
+    EXPECT_TRUE(headless.sound().isPlaying());
+    size_t callsBefore = headless.recorder().calls().size();
+    {
+        RESDATFILE moved(dir.file("lxr_Tavik.dat"));
+        ASSERT_NE(PlayWave(moved, "dlugi.wav", SND_ASYNC), 0);
+    }
+    EXPECT_FALSE(headless.sound().isPlaying());
+    EXPECT_EQ(headless.recorder().calls().back().name, "stop");
+    EXPECT_EQ(headless.recorder().calls().size(), callsBefore + 3);
+}
+
+TEST_F(MediaTest, AnArchiveThatFailedToOpenHasNothing)
+{
+    RESDATFILE missing(dir.file("nie_ma.dat"));
+    EXPECT_EQ(LoadJpeg(missing, "fot\\kot.jpg", image), -1);
+    EXPECT_EQ(LoadBitmap(missing, "std\\_glosnik.bmp", image), -1);
+    EXPECT_EQ(PlayWave(missing, "dlugi.wav", SND_SYNC), -1);
+}
+
+} // namespace
