@@ -6,29 +6,48 @@
 
 namespace {
 
-std::string underscored(std::string name)
+void blanksToUnderscores(std::string& name)
 {
     for (char& c : name) {
         if (c == ' ')
             c = '_';
     }
-    return name;
 }
 
-// The name under which the element's photo is missing, or "" when it is there.
-std::string missingPhoto(const RESDATFILE& dataFile, const CElement& e)
+// Calls report(level, set, name) for every missing photo and recording of the material, in
+// order, building each name in one reused buffer.
+template <typename Report>
+void forEachMissing(const RESDATFILE& dataFile, const CVektorPoziomow& material, Report report)
 {
-    std::string name = "fot\\" + e.picture + ".jpg";
-    if (dataFile.FindEntry(name) >= 0)
-        return std::string();
-    name = underscored(std::move(name));
-    return dataFile.FindEntry(name) >= 0 ? std::string() : name;
+    std::string name;
+    for (size_t r = 0; r < material.levels.size(); ++r) {
+        const std::vector<CZestaw>& sets = material.levels[r].sets;
+        for (size_t i = 0; i < sets.size(); ++i) {
+            auto level = static_cast<int32_t>(r + 1);
+            auto set = static_cast<int32_t>(i + 1);
+            for (const CElement& e : sets[i].elements) {
+                if (e.picture.empty())
+                    continue;
+                name.assign("fot\\").append(e.picture).append(".jpg");
+                if (dataFile.FindEntry(name) < 0) {
+                    blanksToUnderscores(name);
+                    if (dataFile.FindEntry(name) < 0)
+                        report(level, set, name);
+                }
+                if (e.sound.empty())
+                    continue;
+                name.assign("wav\\Tavik\\").append(e.sound).append(".wav");
+                blanksToUnderscores(name);
+                if (dataFile.FindEntry(name) < 0)
+                    report(level, set, name);
+            }
+        }
+    }
 }
 
-std::string missingSound(const RESDATFILE& dataFile, const CElement& e)
+void appendLine(std::string& text, int32_t level, int32_t set, const std::string& name)
 {
-    std::string name = "wav\\Tavik\\" + underscored(e.sound) + ".wav";
-    return dataFile.FindEntry(name) >= 0 ? std::string() : name;
+    text.append("\nPoziom: ").append(std::to_string(level)).append("\t").append(std::to_string(set)).append(":\t").append(name);
 }
 
 } // namespace
@@ -36,22 +55,8 @@ std::string missingSound(const RESDATFILE& dataFile, const CElement& e)
 std::vector<MissingResource> findMissingResources(const RESDATFILE& dataFile, const CVektorPoziomow& material)
 {
     std::vector<MissingResource> missing;
-    for (size_t r = 0; r < material.levels.size(); ++r) {
-        const std::vector<CZestaw>& sets = material.levels[r].sets;
-        for (size_t i = 0; i < sets.size(); ++i) {
-            auto add = [&](std::string name) {
-                if (!name.empty())
-                    missing.push_back({static_cast<int32_t>(r + 1), static_cast<int32_t>(i + 1), std::move(name)});
-            };
-            for (const CElement& e : sets[i].elements) {
-                if (e.picture.empty())
-                    continue;
-                add(missingPhoto(dataFile, e));
-                if (!e.sound.empty())
-                    add(missingSound(dataFile, e));
-            }
-        }
-    }
+    forEachMissing(dataFile, material,
+        [&](int32_t level, int32_t set, const std::string& name) { missing.push_back({level, set, name}); });
     return missing;
 }
 
@@ -59,13 +64,14 @@ std::string missingListText(const std::vector<MissingResource>& missing)
 {
     std::string text;
     for (const MissingResource& m : missing)
-        text += "\nPoziom: " + std::to_string(m.level) + "\t" + std::to_string(m.set) + ":\t" + m.name;
+        appendLine(text, m.level, m.set, m.name);
     return text;
 }
 
-std::vector<MissingResource> auditResources(const RESDATFILE& dataFile, const CVektorPoziomow& material)
+void auditResources(const RESDATFILE& dataFile, const CVektorPoziomow& material)
 {
-    std::vector<MissingResource> missing = findMissingResources(dataFile, material);
-    LogWrite("lxr_Tavik", "Lista brakuj\xB9" "cych zasob\xF3w:" + missingListText(missing));
-    return missing;
+    std::string entry = "Lista brakuj\xB9" "cych zasob\xF3w:";
+    forEachMissing(dataFile, material,
+        [&](int32_t level, int32_t set, const std::string& name) { appendLine(entry, level, set, name); });
+    LogWrite("lxr_Tavik", std::move(entry));
 }

@@ -22,6 +22,6 @@ std::vector<MissingResource> findMissingResources(const RESDATFILE& dataFile, co
 // The missing list of the log entry: "\nPoziom: " + level + "\t" + set + ":\t" + name each.
 std::string missingListText(const std::vector<MissingResource>& missing);
 
-// Writes the log entry "Lista brakujących zasobów:" with the missing list (also when it is
-// empty) and hands the list back for tools that show it.
-std::vector<MissingResource> auditResources(const RESDATFILE& dataFile, const CVektorPoziomow& material);
+// Writes the log entry "Lista brakujących zasobów:" followed by the missing list, also when
+// the list is empty.
+void auditResources(const RESDATFILE& dataFile, const CVektorPoziomow& material);

@@ -86,6 +86,14 @@ bool CVektorPoziomow::addSet(int32_t r, const CZestaw& set)
     return true;
 }
 
+bool CVektorPoziomow::addSet(int32_t r, CZestaw&& set)
+{
+    if (!isLevel(r))
+        return false;
+    levels[r].sets.push_back(std::move(set));
+    return true;
+}
+
 void CVektorPoziomow::addLevel(const CPoziom& level)
 {
     levels.push_back(level);

@@ -41,6 +41,7 @@ public:
     static int32_t countAllTags(CPoziom& level);
 
     bool addSet(int32_t r, const CZestaw& set); // false, nothing added, outside the levels
+    bool addSet(int32_t r, CZestaw&& set);
     void addLevel(const CPoziom& level);
     void addMapEntry(int32_t realIndex, int32_t kind);
 

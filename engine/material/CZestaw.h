@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CElement.h"
+#include "ElementArray.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,7 +9,7 @@
 struct CZestaw {
     static constexpr int kElements = 6;
 
-    std::array<CElement, kElements> elements;
+    ElementArray elements;     // as loaded, only element 0 holds material
     std::string name;          // sentences: the sentence as printed on screen; else empty
     int32_t elementCount = 0;  // 1 for every loaded set
     int32_t reserved = -1;     // never changed

@@ -8,8 +8,8 @@ const std::string kSie = "si\xEA";           // "się"
 const std::string kNoAnswer = "< brak >";
 
 struct Split {
-    std::string first;
-    std::string rest;
+    std::string_view first;
+    std::string_view rest;
 };
 
 // The text up to its first blank and the text after that blank. Without a blank the first
@@ -18,8 +18,16 @@ Split splitAtBlank(std::string_view text)
 {
     size_t blank = text.find(' ');
     if (blank == std::string_view::npos)
-        return {std::string(), std::string(text)};
-    return {std::string(text.substr(0, blank)), std::string(text.substr(blank + 1))};
+        return {std::string_view(), text};
+    return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+std::string joined(std::string_view a, std::string_view b)
+{
+    std::string out;
+    out.reserve(a.size() + 1 + b.size());
+    out.append(a).append(" ").append(b);
+    return out;
 }
 
 // The first open and the first close delimiter of a text. They make a pair only when the text
@@ -42,43 +50,47 @@ Pair findPair(std::string_view text, char open, char close)
     return pair;
 }
 
-std::string removeAll(std::string_view text, char c)
+std::string removeAll(std::string text, char c)
+{
+    std::erase(text, c);
+    return text;
+}
+
+// The text with the part from cut to resume (exclusive) replaced by middle.
+std::string spliced(std::string_view text, size_t cut, std::string_view middle, size_t resume)
 {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) {
-        if (ch != c)
-            out += ch;
-    }
+    out.append(text.substr(0, cut)).append(middle).append(text.substr(resume));
     return out;
 }
 
-void fillFirstWordFirst(CElement& e, const std::string& body)
+void fillFirstWordFirst(CElement& e, std::string_view body)
 {
     Split s = splitAtBlank(body);
     e.before = s.first;
     e.verb = s.rest;
-    e.picture = e.verb + " " + e.before;
-    e.sound = e.before + " " + e.verb;
+    e.picture = joined(e.verb, e.before);
+    e.sound = joined(e.before, e.verb);
 }
 
-void fillVerbFirst(CElement& e, const std::string& body)
+void fillVerbFirst(CElement& e, std::string_view body)
 {
     Split s = splitAtBlank(body);
-    e.verb = s.first;
     Split next = splitAtBlank(s.rest);
-    if (trim(next.first) == kSie) {
-        e.verb += " " + kSie;
+    if (trimmedView(next.first) == kSie) {
+        e.verb = joined(s.first, kSie);
         e.after = next.rest;
     } else {
+        e.verb = s.first;
         e.after = s.rest;
     }
-    e.picture = e.verb + " " + e.after;
+    e.picture = joined(e.verb, e.after);
     e.sound = e.picture;
 }
 
 // Step 4 of a sentence: the bracket text, the set name and the picture name.
-void fillSquareBrackets(CElement& e, const std::string& body, std::string& setName)
+void fillSquareBrackets(CElement& e, std::string_view body, std::string& setName)
 {
     Pair square = findPair(body, '[', ']');
     if (!square.found)
@@ -86,23 +98,24 @@ void fillSquareBrackets(CElement& e, const std::string& body, std::string& setNa
     e.bracket = square.inside(body);
     char mark = square.open >= 2 ? body[square.open - 2] : '\0';
     if (mark == '?' || mark == '!')
-        setName = trim(std::string_view(body).substr(0, square.open - 2)) + " " + mark;
+        setName = trim(body.substr(0, square.open - 2)) + " " + mark;
     else
-        setName = trim(std::string_view(body).substr(0, square.open));
-    e.picture = trim(std::string_view(body).substr(square.close + 1));
+        setName = trim(body.substr(0, square.open));
+    e.picture = trim(body.substr(square.close + 1));
 }
 
 std::string spokenSentence(const CElement& e)
 {
-    std::string sound = removeAll(e.before + " " + e.verb + " " + e.after, '.');
-    sound = replaceAll(sound, " ,", ",");
-    sound = removeAll(sound, '?');
-    return trim(removeAll(sound, '!'));
+    std::string sound;
+    sound.reserve(e.before.size() + e.verb.size() + e.after.size() + 2);
+    sound.append(e.before).append(" ").append(e.verb).append(" ").append(e.after);
+    sound = replaceAll(removeAll(std::move(sound), '.'), " ,", ",");
+    return trim(removeAll(removeAll(std::move(sound), '?'), '!'));
 }
 
 } // namespace
 
-std::string trim(std::string_view text)
+std::string_view trimmedView(std::string_view text)
 {
     size_t begin = 0;
     size_t end = text.size();
@@ -110,7 +123,12 @@ std::string trim(std::string_view text)
         ++begin;
     while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
         --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
+}
+
+std::string trim(std::string_view text)
+{
+    return std::string(trimmedView(text));
 }
 
 bool isLevelMarker(std::string_view line)
@@ -124,42 +142,44 @@ bool isLevelMarker(std::string_view line)
     return line.substr(begin, end - begin) == "POZIOM";
 }
 
-std::string body(std::string_view line)
+std::string_view body(std::string_view line)
 {
     size_t dot = line.find('.');
-    return trim(dot == std::string_view::npos ? line : line.substr(dot + 1));
+    return trimmedView(dot == std::string_view::npos ? line : line.substr(dot + 1));
 }
 
-CElement expressionElement(const std::string& body, int levelInFile, const std::string& tag)
+CElement expressionElement(std::string_view body, int levelInFile, std::string tag)
 {
     CElement e;
-    e.text = body;
-    e.tag = tag;
     if (levelInFile >= 1 && levelInFile <= 4)
         fillFirstWordFirst(e, body);
     else if (levelInFile >= 5 && levelInFile <= 13)
         fillVerbFirst(e, body);
+    e.text = body;
+    e.tag = std::move(tag);
     return e;
 }
 
-CElement sentenceElement(std::string body, std::string& setName)
+CElement sentenceElement(std::string_view body, std::string& setName)
 {
     CElement e;
-    if (size_t hash = body.find('#'); hash != std::string::npos)
-        e.tag = trim(std::string_view(body).substr(hash + 1));
+    if (size_t hash = body.find('#'); hash != std::string_view::npos)
+        e.tag = trim(body.substr(hash + 1));
     if (Pair braces = findPair(body, '{', '}'); braces.found) {
         e.answer = trim(braces.inside(body));
-        body.resize(braces.open);
+        body = body.substr(0, braces.open);
     }
     if (e.answer.empty())
         e.answer = kNoAnswer;
+    std::string withoutAngles; // the body once the angle brackets are taken out
     if (Pair angle = findPair(body, '<', '>'); angle.found) {
         e.verb = angle.inside(body);
-        e.before = trim(std::string_view(body).substr(0, angle.open));
+        e.before = trim(body.substr(0, angle.open));
         size_t square = body.find('[');
-        if (square != std::string::npos && square > angle.close)
-            e.after = trim(std::string_view(body).substr(angle.close + 1, square - angle.close - 1));
-        body = body.substr(0, angle.open) + e.verb + body.substr(angle.close + 1);
+        if (square != std::string_view::npos && square > angle.close)
+            e.after = trim(body.substr(angle.close + 1, square - angle.close - 1));
+        withoutAngles = spliced(body, angle.open, e.verb, angle.close + 1);
+        body = withoutAngles;
     }
     fillSquareBrackets(e, body, setName);
     e.text = e.verb;
@@ -167,31 +187,33 @@ CElement sentenceElement(std::string body, std::string& setName)
     return e;
 }
 
-CElement verbElement(std::string body, const std::string& tag)
+CElement verbElement(std::string_view body, std::string tag)
 {
     CElement e;
-    if (size_t slash = body.find('/'); slash != std::string::npos) {
-        e.picture = trim(std::string_view(body).substr(slash + 1));
-        body.resize(slash);
+    if (size_t slash = body.find('/'); slash != std::string_view::npos) {
+        e.picture = trim(body.substr(slash + 1));
+        body = body.substr(0, slash);
     }
     e.text = body;
     if (Pair parens = findPair(body, '(', ')'); parens.found) {
         e.after = parens.inside(body);
-        body = body.substr(0, parens.open) + body.substr(parens.close + 1);
+        e.verb = trim(spliced(body, parens.open, "", parens.close + 1));
+    } else {
+        e.verb = trim(body);
     }
-    e.verb = trim(body);
     if (e.picture.empty())
-        e.picture = trim(e.verb + " " + e.after);
+        e.picture = trim(joined(e.verb, e.after));
     e.sound = e.verb;
-    e.tag = tag;
+    e.tag = std::move(tag);
     return e;
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
-    if (from.empty())
+    if (from.empty() || text.find(from) == std::string_view::npos)
         return std::string(text);
     std::string out;
+    out.reserve(text.size());
     size_t start = 0;
     for (size_t hit; (hit = text.find(from, start)) != std::string_view::npos; start = hit + from.size())
         out.append(text.substr(start, hit - start)).append(to);

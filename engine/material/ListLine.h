@@ -12,24 +12,25 @@ namespace listline {
 
 // The text without the characters up to code 32 at either end.
 std::string trim(std::string_view text);
+std::string_view trimmedView(std::string_view text);
 
 // True when the first word (after leading blanks and control characters, up to a blank, tab,
 // carriage return or line feed) is exactly "POZIOM".
 bool isLevelMarker(std::string_view line);
 
 // Everything after the first "." of the line, trimmed; the whole line trimmed without one.
-std::string body(std::string_view line);
+std::string_view body(std::string_view line);
 
 // An expression line of the given level of its file (counted from 1): levels 1 to 4 split
 // off the first word, 5 to 13 the verb (with "się"), beyond that only text and tag.
-CElement expressionElement(const std::string& body, int levelInFile, const std::string& tag);
+CElement expressionElement(std::string_view body, int levelInFile, std::string tag);
 
 // A sentence line. setName is the set name: replaced when the line has a square-bracket pair,
 // kept from the previous sentence line otherwise.
-CElement sentenceElement(std::string body, std::string& setName);
+CElement sentenceElement(std::string_view body, std::string& setName);
 
 // A verb line: verb, an optional parenthesised complement, an optional "/" and picture.
-CElement verbElement(std::string body, const std::string& tag);
+CElement verbElement(std::string_view body, std::string tag);
 
 // text with every occurrence of from replaced by to, in one pass from the left.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -15,7 +15,7 @@ const char* const kMaterialListNames[3] = {
 namespace {
 
 const char* const kModule = "lxr_Tavik";
-const char* const kKindNames[3] = {"Wyra\xBF" "enia", "Zdania", "Czasowniki"};
+const char* const kKindNames[3] = {("Wyra\xBF" "enia"), "Zdania", "Czasowniki"};
 const char* const kLoadError = "Wyst\xB9pi\xB3 b\xB3\xB9" "d przy \xB3" "adowaniu zasob\xF3w";
 
 std::string startMessage(int32_t kind)
@@ -46,6 +46,40 @@ private:
     int m_group = 0;
 };
 
+// The lines of one list, split at line feeds. The last line counts also without a final line
+// feed; a carriage return alone ends no line, and a zero byte is a character like any other.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view bytes) : m_rest(bytes) { }
+
+    bool next(std::string_view& line)
+    {
+        if (m_rest.empty())
+            return false;
+        size_t end = m_rest.find('\n');
+        line = m_rest.substr(0, end);
+        m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
+        return true;
+    }
+
+private:
+    std::string_view m_rest;
+};
+
+bool isElementLine(std::string_view line)
+{
+    return !listline::trimmedView(line).empty() && !listline::isLevelMarker(line);
+}
+
+// The element lines from the cursor's position up to the next level marker.
+size_t elementLinesAhead(LineCursor cursor)
+{
+    size_t count = 0;
+    for (std::string_view line; cursor.next(line) && !listline::isLevelMarker(line);)
+        count += isElementLine(line) ? 1 : 0;
+    return count;
+}
+
 // The state of one load: what it appends to and what carries from line to line.
 class ListLoader {
 public:
@@ -54,12 +88,12 @@ public:
     {
     }
 
-    void readList(std::istream& in, int32_t kind);
+    void readList(std::string_view bytes, int32_t kind);
 
 private:
-    void startLevel(int32_t kind);
-    void addElementLine(const std::string& line, int32_t kind);
-    CElement element(const std::string& body, int32_t kind);
+    void startLevel(int32_t kind, size_t setsAhead);
+    void addElementLine(std::string_view line, int32_t kind);
+    CElement element(std::string_view body, int32_t kind);
 
     CVektorPoziomow& m_material;
     LevelCounts& m_counts;
@@ -67,30 +101,30 @@ private:
     int32_t m_globalLevel = -1;
     int32_t m_fileLevel = -1;
     GroupCounter m_groups;
-    CZestaw m_set;  // the working set; its name carries from sentence to sentence
+    std::string m_setName; // carries from sentence to sentence
 };
 
-void ListLoader::readList(std::istream& in, int32_t kind)
+void ListLoader::readList(std::string_view bytes, int32_t kind)
 {
     m_fileLevel = -1;
-    std::string line;
-    // getline hands over the last line also without a final line feed; a carriage return
-    // alone ends no line, and a zero byte is a character like any other.
-    while (std::getline(in, line)) {
-        if (listline::trim(line).empty())
+    LineCursor lines(bytes);
+    for (std::string_view line; lines.next(line);) {
+        if (listline::trimmedView(line).empty())
             continue;
         if (listline::isLevelMarker(line))
-            startLevel(kind);
+            startLevel(kind, elementLinesAhead(lines));
         else
             addElementLine(line, kind);
     }
 }
 
-void ListLoader::startLevel(int32_t kind)
+void ListLoader::startLevel(int32_t kind, size_t setsAhead)
 {
     ++m_fileLevel;
     ++m_globalLevel;
     m_material.addLevel(CPoziom());
+    // The level's sets are counted ahead so that they are placed once, never moved.
+    m_material.levels.back().sets.reserve(setsAhead);
     m_counts.setCount(kind, m_fileLevel + 1);
     if (m_form) {
         m_form->setLevelMaximum(m_counts.total());
@@ -100,25 +134,28 @@ void ListLoader::startLevel(int32_t kind)
     m_groups.reset();
 }
 
-void ListLoader::addElementLine(const std::string& line, int32_t kind)
+void ListLoader::addElementLine(std::string_view line, int32_t kind)
 {
     // Before the first marker a line belongs to no level. Left alone, a sentence or verb
     // line would land in the last level of the list before it.
     if (m_fileLevel < 0)
         return;
-    m_set.elements[0] = element(listline::body(line), kind);
-    m_set.elementCount = 1;
-    m_set.kindCode = kind + 1;
+    CZestaw set;
+    set.elements[0] = element(listline::body(line), kind);
+    set.elementCount = 1;
+    set.kindCode = kind + 1;
+    // Expressions come first and never set a name, so theirs stays empty; verbs clear it.
     if (kind == MaterialKind::Verbs)
-        m_set.name.clear();
-    m_material.addSet(m_counts.realIndex(kind, m_fileLevel), m_set);
+        m_setName.clear();
+    set.name = m_setName;
+    m_material.addSet(m_counts.realIndex(kind, m_fileLevel), std::move(set));
 }
 
-CElement ListLoader::element(const std::string& body, int32_t kind)
+CElement ListLoader::element(std::string_view body, int32_t kind)
 {
     switch (kind) {
     case MaterialKind::Expressions: return listline::expressionElement(body, m_fileLevel + 1, m_groups.next());
-    case MaterialKind::Sentences: return listline::sentenceElement(body, m_set.name);
+    case MaterialKind::Sentences: return listline::sentenceElement(body, m_setName);
     default: return listline::verbElement(body, m_groups.next());
     }
 }
@@ -145,7 +182,7 @@ bool loadMaterial(const RESDATFILE& dataFile, CVektorPoziomow& material, LevelCo
         LogWrite(kModule, startMessage(kind));
         try {
             memistream list(dataFile, kMaterialListNames[kind]);
-            loader.readList(*list.stream, kind);
+            loader.readList(std::string_view(list.buffer.get(), static_cast<size_t>(list.size)), kind);
         } catch (const std::exception&) {
             return fail(std::string(kLoadError) + " (" + kKindNames[kind] + ").", failure);
         }

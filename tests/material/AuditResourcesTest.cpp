@@ -22,8 +22,8 @@ Audit audit(const std::string& expressions, const std::string& sentences, const 
     LevelCounts counts;
     EXPECT_TRUE(loadMaterial(archive, m, counts, nullptr));
     Audit a;
-    a.missing = auditResources(archive, m);
-    EXPECT_EQ(findMissingResources(archive, m).size(), a.missing.size());
+    auditResources(archive, m);
+    a.missing = findMissingResources(archive, m);
     a.log = log.entries();
     return a;
 }

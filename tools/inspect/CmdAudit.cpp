@@ -13,7 +13,8 @@ int run(const std::vector<std::string>& args)
     int exitCode = 0;
     if (!loaded.load(args, "audit", exitCode))
         return exitCode;
-    for (const MissingResource& m : auditResources(*loaded.archive, loaded.material))
+    auditResources(*loaded.archive, loaded.material);
+    for (const MissingResource& m : findMissingResources(*loaded.archive, loaded.material))
         printRecord({"Poziom: " + std::to_string(m.level), std::to_string(m.set) + ":", m.name});
     return 0;
 }
