@@ -75,7 +75,8 @@ struct Fixture {
         w.add(kMaterialListNames[1], listOf(kSentenceLines, sentenceLine));
         w.add(kMaterialListNames[2], listOf(kVerbLines, verbLine));
         // The whole directory must fit the reader's 256 KiB window, so with 10,000 entries most
-        // names are short fillers and one element in ten has its photo and recording.
+        // names are short fillers and two elements in ten (as many as fit) have their photo and
+        // recording.
         std::vector<std::string> present = resourcesOf(w, 2);
         for (int i = 0; static_cast<int>(present.size()) + 3 + i < kDirectoryEntries; ++i)
             w.add(std::to_string(i), "");
@@ -186,13 +187,8 @@ void BM_SplitAndLookup(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(lines);
 }
 
-} // namespace
-
-BENCHMARK(BM_LoadAndAudit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SplitAndLookup)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
-namespace {
-void BM_TmpLoadOnly(benchmark::State& state)
+// The two halves of BM_LoadAndAudit, to see where time goes.
+void BM_LoadOnly(benchmark::State& state)
 {
     Fixture& f = fixture();
     for (auto _ : state) {
@@ -201,27 +197,21 @@ void BM_TmpLoadOnly(benchmark::State& state)
         benchmark::DoNotOptimize(loadMaterial(*f.archive, material, counts, nullptr));
     }
 }
-void BM_TmpFindOnly(benchmark::State& state)
+
+void BM_AuditOnly(benchmark::State& state)
 {
     Fixture& f = fixture();
     CVektorPoziomow material;
     LevelCounts counts;
     loadMaterial(*f.archive, material, counts, nullptr);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(findMissingResources(*f.archive, material).data());
-    }
-}
-void BM_TmpAuditOnly(benchmark::State& state)
-{
-    Fixture& f = fixture();
-    CVektorPoziomow material;
-    LevelCounts counts;
-    loadMaterial(*f.archive, material, counts, nullptr);
-    for (auto _ : state) {
+    for (auto _ : state)
         auditResources(*f.archive, material);
-    }
 }
-}
-BENCHMARK(BM_TmpLoadOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TmpFindOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TmpAuditOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK(BM_LoadAndAudit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitAndLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AuditOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

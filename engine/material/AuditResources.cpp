@@ -8,10 +8,8 @@ namespace {
 
 void blanksToUnderscores(std::string& name)
 {
-    for (char& c : name) {
-        if (c == ' ')
-            c = '_';
-    }
+    for (size_t blank = name.find(' '); blank != std::string::npos; blank = name.find(' ', blank + 1))
+        name[blank] = '_';
 }
 
 // Calls report(level, set, name) for every missing photo and recording of the material, in

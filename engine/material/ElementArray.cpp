@@ -4,12 +4,6 @@
 
 namespace {
 
-const CElement& emptyElement()
-{
-    static const CElement empty;
-    return empty;
-}
-
 void checkIndex(size_t i)
 {
     if (i >= ElementArray::kSize)
@@ -35,7 +29,7 @@ ElementArray& ElementArray::operator=(const ElementArray& other)
 const CElement& ElementArray::emptyOrThrow(size_t i)
 {
     checkIndex(i);
-    return emptyElement();
+    return s_empty;
 }
 
 CElement& ElementArray::operator[](size_t i)

@@ -25,7 +25,9 @@ public:
     {
         if (i == 0)
             return m_first;
-        return m_rest && i < kSize ? (*m_rest)[i - 1] : emptyOrThrow(i);
+        if (i < kSize)
+            return m_rest ? (*m_rest)[i - 1] : s_empty;
+        return emptyOrThrow(i);
     }
     CElement& operator[](size_t i);
 
@@ -51,6 +53,7 @@ public:
 
 private:
     static const CElement& emptyOrThrow(size_t i);
+    static inline const CElement s_empty {};
 
     using Rest = std::array<CElement, kSize - 1>;
 

@@ -133,13 +133,17 @@ std::string trim(std::string_view text)
 
 bool isLevelMarker(std::string_view line)
 {
+    constexpr std::string_view kMarker = "POZIOM";
     size_t begin = 0;
     while (begin < line.size() && static_cast<unsigned char>(line[begin]) <= 32)
         ++begin;
-    size_t end = line.find_first_of(" \t\r\n", begin);
-    if (end == std::string_view::npos)
-        end = line.size();
-    return line.substr(begin, end - begin) == "POZIOM";
+    std::string_view word = line.substr(begin);
+    if (word.substr(0, kMarker.size()) != kMarker)
+        return false;
+    if (word.size() == kMarker.size())
+        return true;
+    char next = word[kMarker.size()];
+    return next == ' ' || next == '\t' || next == '\r' || next == '\n';
 }
 
 std::string_view body(std::string_view line)
