@@ -81,3 +81,18 @@ TEST(AuditResources, LogEntryListsEveryMissingResource)
         "\nPoziom: 2\t2:\tfot\\d_c.jpg\nPoziom: 2\t2:\twav\\\\c_d.wav"
         "\nPoziom: 2\t3:\tfot\\kota_ma.jpg\nPoziom: 2\t3:\twav\\\\ma_kota.wav");
 }
+
+TEST(AuditResources, ChecksAllSixElementsOfASet)
+{
+    TempDir dir;
+    RESDATFILE archive(writeMaterialArchive(dir, "", "", "", {"fot\\a.jpg"}));
+    CVektorPoziomow m;
+    m.addLevel(CPoziom());
+    CZestaw set;
+    set.elements[0].picture = "a";
+    set.elements[4].picture = "b";
+    set.elements[5].sound = "only a sound";
+    m.addSet(0, set);
+    m.addSet(0, set);
+    EXPECT_EQ(lines(findMissingResources(archive, m)), "1 1 fot\\b.jpg\n1 2 fot\\b.jpg\n");
+}

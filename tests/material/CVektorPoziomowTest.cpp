@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 namespace {
 
 CZestaw setWith(const std::string& text, const std::string& tag)
@@ -64,6 +67,27 @@ TEST(CVektorPoziomow, ElementFieldsWalkInTheirFixedOrder)
         EXPECT_EQ(e.field(CElement::Field(f)), expected[f]);
     e.field(CElement::Answer) = "x";
     EXPECT_EQ(e.answer, "x");
+}
+
+TEST(CVektorPoziomow, SetsHoldSixElementsAndCopyThemAll)
+{
+    CZestaw s;
+    s.elements[0].text = "first";
+    EXPECT_TRUE(s.elements[5].text.empty());
+    s.elements[3].picture = "p3";
+    CZestaw copy = s;
+    copy.elements[3].picture = "changed";
+    copy.elements[0].text = "changed";
+    EXPECT_EQ(s.elements[3].picture, "p3");
+    EXPECT_EQ(s.elements[0].text, "first");
+    s = copy;
+    EXPECT_EQ(s.elements[3].picture, "changed");
+    std::vector<std::string> pictures;
+    for (const CElement& e : std::as_const(s).elements)
+        pictures.push_back(e.picture);
+    EXPECT_EQ(pictures, (std::vector<std::string> {"", "", "", "changed", "", ""}));
+    EXPECT_THROW(s.elements[6], std::out_of_range);
+    EXPECT_THROW(std::as_const(s).elements[6], std::out_of_range);
 }
 
 TEST(CVektorPoziomow, CountsAndUsedListsWithEveryLevelIndex)
