@@ -1,0 +1,276 @@
+// Task generation: which sets of a level fill a screen, the refill of one slot, and the move to
+// another level when a level's material is used up.
+#include "CTavik.h"
+
+#include "EngineWindow.h"
+#include "MaterialKind.h"
+
+#include <algorithm>
+
+namespace {
+
+// More draws than this for one slot (or one refill) end the attempt.
+constexpr int32_t kDrawLimit = 10000;
+
+} // namespace
+
+int32_t CTavik::slotCount() const
+{
+    // The panel offers 4 or 6; anything else is held to the six slots of the task record.
+    return std::clamp(props.Obrazkow, 0, CCwiczenie::kSlots);
+}
+
+int32_t CTavik::taskKind(int32_t level) const
+{
+    return props.Zestawy ? props.RodzajMat : kindOfLevel(level);
+}
+
+const CZestaw& CTavik::setAt(int32_t level, int32_t k) const
+{
+    return material.levels[level].sets[k];
+}
+
+void CTavik::newScreenTask()
+{
+    if (props.Zestawy) {
+        newTask(levelCounts.realIndex(props.RodzajMat, props.PoziomMat), false);
+        return;
+    }
+    props.Poziom = props.PoziomWirt;
+    newTask(props.PoziomWirt, true);
+}
+
+void CTavik::newTask(int32_t level, bool fromMap)
+{
+    resetTask();
+    if (fromMap) {
+        level = material.realLevel(level);
+        props.Poziom = level;
+    }
+    if (material.setCount(level) == 0) {
+        material.clearUsed(levelChange(level, fromMap));
+        return;
+    }
+    int32_t remaining = material.remainingCount(level);
+    CPoziom copy = material.getLevel(level);
+    int32_t freeTags = CVektorPoziomow::countFreeTags(copy);
+    int32_t n = slotCount();
+    switch (kindOfLevel(level)) {
+    case MaterialKind::Expressions:
+    case MaterialKind::Verbs:
+        if (remaining < n)
+            remaining = 0;
+        break;
+    case MaterialKind::Sentences:
+        if (remaining < n || (props.Wykluczenia && freeTags < n))
+            remaining = 0;
+        break;
+    default: break;
+    }
+    if (remaining <= 0 || !fillTask(level)) {
+        int32_t next = levelChange(level, fromMap);
+        material.clearUsed(next);
+        fillTask(next);
+    }
+}
+
+bool CTavik::fillTask(int32_t level)
+{
+    // An empty level, or an index outside all levels, gives no task and no draw.
+    if (material.setCount(level) == 0)
+        return false;
+    int32_t kind = taskKind(level);
+    int32_t n = slotCount();
+    std::vector<std::string> tags;
+    bool complete = true;
+    for (int32_t s = 0; s < n; ++s)
+        complete = fillSlot(level, kind, s, tags) && complete;
+    task.count = n;
+    if (kind != MaterialKind::Sentences)
+        task.sentenceSet = -1;
+    return complete;
+}
+
+bool CTavik::slotRuleHolds(int32_t kind, const std::string& tag, const std::vector<std::string>& tags) const
+{
+    if (kind == MaterialKind::Expressions || kind == MaterialKind::Verbs)
+        return std::all_of(tags.begin(), tags.end(), [&](const std::string& t) { return t == tag; });
+    if (kind == MaterialKind::Sentences && props.Wykluczenia)
+        return std::none_of(tags.begin(), tags.end(), [&](const std::string& t) { return t == tag; });
+    return true;
+}
+
+// One slot of a new screen. The first draw is thrown away; then sets are drawn until one is
+// unused in this pass and fits the group or designator rule, or until the draw limit, when the
+// last set drawn is taken all the same and the slot reports the failure.
+bool CTavik::fillSlot(int32_t level, int32_t kind, int32_t slot, std::vector<std::string>& tags)
+{
+    int32_t sets = material.setCount(level);
+    int32_t k = m_random.index(sets);
+    int32_t draws = 0;
+    bool fits = false;
+    do {
+        k = m_random.index(sets);
+        ++draws;
+        fits = !material.isUsed(k, level) && slotRuleHolds(kind, setAt(level, k).elements[0].tag, tags);
+    } while (!fits && draws <= kDrawLimit);
+    material.markUsed(level, k);
+    const CZestaw& set = setAt(level, k);
+    tags.push_back(set.elements[0].tag);
+    task.putElement(slot, set.elements[0]);
+    task.setIndex[slot] = k;
+    if (kind == MaterialKind::Expressions || kind == MaterialKind::Verbs) {
+        task.target = slot;
+    } else if (kind == MaterialKind::Sentences && slot == 0) {
+        task.sentence = set.name;
+        task.sentenceSet = k;
+        task.target = 0;
+    }
+    return fits;
+}
+
+void CTavik::refillSlot(int32_t level, bool fromMap, int32_t slot)
+{
+    // The window only asks for a slot of the screen; any other would reach outside the record.
+    if (slot < 0 || slot >= CCwiczenie::kSlots)
+        return;
+    if (material.setCount(level) == 0 || material.remainingCount(level) <= 0 || !refill(level, slot))
+        material.clearUsed(levelChange(level, fromMap));
+}
+
+bool CTavik::refill(int32_t level, int32_t slot)
+{
+    if (material.setCount(level) == 0)
+        return false;
+    if (taskKind(level) == MaterialKind::Sentences)
+        return refillSentence(level, slot);
+    return refillPhrase(level, slot);
+}
+
+// Expressions and verbs: an unused set whose verb and picture differ from those of every other
+// slot of the screen. One counter takes every draw of the call, so the call always ends.
+bool CTavik::refillPhrase(int32_t level, int32_t slot)
+{
+    int32_t sets = material.setCount(level);
+    int32_t n = slotCount();
+    int32_t draws = 0;
+    bool failed = false;
+    bool acceptable = false;
+    int32_t k = 0;
+    do {
+        k = m_random.index(sets);
+        ++draws;
+        while (material.isUsed(k, level)) {
+            k = m_random.index(sets);
+            ++draws;
+            if (material.remainingCount(level) < 0 || draws > kDrawLimit) {
+                failed = true;
+                break;
+            }
+        }
+        const CElement& e = setAt(level, k).elements[0];
+        task.putElement(slot, e);
+        acceptable = true;
+        for (int32_t j = 0; j < n; ++j) {
+            if (j != slot && (e.verb == task.item(CElement::Verb, j) || e.picture == task.item(CElement::Picture, j)))
+                acceptable = false;
+        }
+        if (acceptable)
+            material.markUsed(level, k);
+        if (failed || draws > kDrawLimit) {
+            failed = true;
+            break;
+        }
+    } while (!acceptable);
+    task.target = slot;
+    task.setIndex[slot] = k;
+    task.sentenceSet = -1;
+    task.count = n;
+    if (taskKind(level) == MaterialKind::Verbs)
+        task.sentence = setAt(level, k).name;
+    return !failed;
+}
+
+// Sentences: an unused set of a designator no other slot shows (with Wykluczenia); a set whose
+// picture is already on the screen is marked used, so it is not drawn again in this pass.
+bool CTavik::refillSentence(int32_t level, int32_t slot)
+{
+    int32_t sets = material.setCount(level);
+    int32_t n = slotCount();
+    int32_t draws = 0;
+    bool failed = false;
+    bool rejected = false;
+    int32_t k = m_random.index(sets);
+    do {
+        k = m_random.index(sets);
+        ++draws;
+        const CElement& e = setAt(level, k).elements[0];
+        rejected = false;
+        for (int32_t j = 0; j < n && props.Wykluczenia; ++j) {
+            if (j != slot && e.tag == task.item(CElement::Tag, j))
+                rejected = true;
+        }
+        for (int32_t l = 0; l < n; ++l) {
+            if (e.picture == task.item(CElement::Picture, l))
+                material.markUsed(level, k);
+        }
+        if (material.remainingCount(level) < 0 || draws > kDrawLimit) {
+            failed = true;
+            break;
+        }
+    } while (material.isUsed(k, level) || rejected);
+    const CZestaw& set = setAt(level, k);
+    task.putElement(slot, set.elements[0]);
+    material.markUsed(level, k);
+    task.sentence = set.name;
+    task.sentenceSet = k;
+    task.target = slot;
+    task.setIndex[slot] = k;
+    task.count = n;
+    return !failed;
+}
+
+int32_t CTavik::levelChange(int32_t level, bool fromMap)
+{
+    for (CPoziom& l : material.levels)
+        l.used.clear();
+    bool ok = false;
+    if (props.Zestawy) {
+        ok = decideLevel(levelCounts.count(props.RodzajMat));
+        level = levelCounts.realIndex(props.RodzajMat, props.PoziomMat);
+    } else {
+        props.Poziom = props.PoziomWirt;
+        ok = decideLevel(static_cast<int32_t>(material.levels.size()));
+        level = props.Poziom;
+        props.PoziomWirt = level;
+        if (fromMap) {
+            level = material.realLevel(level);
+            props.Poziom = level;
+        }
+    }
+    if (onLevelDecision)
+        onLevelDecision();
+    if (ok && level >= 0 && level < static_cast<int32_t>(material.levels.size()))
+        return level;
+    endTraining();
+    return level;
+}
+
+void CTavik::endTraining()
+{
+    if (m_window) {
+        m_window->setMessages("KONIEC TRENINGU", "");
+        m_window->hideCenterPanel();
+        m_window->blankControlBar();
+    }
+    task.phase = CCwiczenie::kEndingPhase;
+    task.state = CCwiczenie::kStateEnding;
+}
+
+int32_t CTavik::chooseTarget(int32_t count)
+{
+    if (count <= 0)
+        return 0;
+    task.target = m_random.draw() % count;
+    return task.target;
+}

@@ -1,0 +1,114 @@
+// The results record of a training: its merge from the segments, the closing text and the
+// delivery to the host.
+#include "CTavik.h"
+
+#include "Clock.h"
+#include "Cp1250.h"
+#include "DateTime.h"
+#include "Log.h"
+#include "Parlist.h"
+#include "SettingsControls.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+void merge(TRN_RESULTS& into, const TRN_RESULTS& s)
+{
+    into.workTime += s.workTime;
+    into.pauseTime += s.pauseTime;
+    into.LevelStart = std::min(into.LevelStart, s.LevelStart);
+    into.LevelStop = s.LevelStop;
+    into.Correct += s.Correct;
+    into.Incorrect += s.Incorrect;
+    into.Total += s.Total;
+    into.TimeExp += s.TimeExp;
+    into.Pauses += s.Pauses;
+    into.RepetUsed += s.RepetUsed;
+    into.CorrectionUsed += s.CorrectionUsed;
+    into.score += s.score;
+    into.avgReaction += s.avgReaction;
+    into.minReaction = std::min(into.minReaction, s.minReaction);
+    into.maxReaction = std::max(into.maxReaction, s.maxReaction);
+}
+
+// The shortest text that reads back as the value ("0", "99").
+std::string shortest(double value)
+{
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace
+
+void CTavik::resetResults()
+{
+    resetRecord(results, Now());
+}
+
+void CTavik::finishResults()
+{
+    for (const TRN_RESULTS& s : segmentResults)
+        merge(results, s);
+    if (!segmentResults.empty()) {
+        auto n = static_cast<float>(segmentResults.size());
+        results.avgReaction /= n;
+        results.score /= n;
+        // No answer of the training was given in time: the minimum keeps no 60 s that nobody
+        // took. Decided once over all segments, so that such a segment cannot hide the real
+        // minimum of a later one.
+        if (results.minReaction > results.maxReaction)
+            results.minReaction = 1;
+    }
+    results.workTime = Now() - trainingStart;
+    results.pauseTime = pauseTotal;
+    LPAR list;
+    std::string text;
+    if (m_settings)
+        m_settings->capture(list);
+    ParamsToString(list, text);
+    setProps(text);
+    segmentResults.clear();
+}
+
+void CTavik::setProps(const std::string& text)
+{
+    m_propsText = text;
+    results.Props = m_propsText.empty() ? nullptr : m_propsText.c_str();
+}
+
+void CTavik::deliverResults(double percent, bool userBreak, ResultsCallback callback)
+{
+    closeSegment();
+    finishResults();
+    results.Percent = percent;
+    results.UsrBreak = userBreak ? 1 : 0;
+    if (callback)
+        callback(results);
+    resetResults();
+}
+
+std::string CTavik::closeTraining(bool userBreak, ResultsCallback callback)
+{
+    closeSegment();
+    finishResults();
+    double percent = results.Total < props.MinLiczbaZadan ? 0 : 99;
+    std::string text = closingText(percent, userBreak);
+    // "Zamknięcie: "
+    LogWrite("lxr_Tavik", "Zamkni\xEA" "cie: " + text);
+    deliverResults(percent, userBreak, callback);
+    return text;
+}
+
+std::string CTavik::closingText(double percent, bool userBreak) const
+{
+    std::string text = "Ekranow=" + std::to_string(results.Total) + ";";
+    text += "CzasPracy=" + cp1250::fromUtf8(formatLongTime(results.workTime)) + ";";
+    text += "Percent=" + shortest(percent) + ";";
+    text += std::string("UsrBreak=") + (userBreak ? "1" : "0") + ";";
+    text += "Props=" + std::string(results.Props ? results.Props : "");
+    text += "Script=" + std::string(results.Script ? results.Script : "") + ";";
+    return text;
+}
