@@ -1,0 +1,113 @@
+// tavik-gallery: shows the controls of the widget layer, page by page.
+//   tavik-gallery [--page NAME]                      on the screen (SDL backend)
+//   tavik-gallery [--page NAME] --png OUT.png [--size WxH]   rendered headless, then exits
+
+#include "GalleryPage.h"
+
+#include "Form.h"
+#include "HeadlessBackend.h"
+#include "Renderer.h"
+#include "Screen.h"
+
+#ifdef TAVIK_GALLERY_SDL
+#include "SdlBackend.h"
+#endif
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::string page = "controls";
+    std::string png;
+    int width = 1024;
+    int height = 768;
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: tavik-gallery [--page NAME] [--png OUT.png [--size WxH]]\npages:\n");
+    for (const GalleryPage& p : galleryPages())
+        std::fprintf(stderr, "  %-12s %s\n", p.name, p.description);
+    return 2;
+}
+
+bool parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--page" && hasValue)
+            o.page = argv[++i];
+        else if (a == "--png" && hasValue)
+            o.png = argv[++i];
+        else if (a == "--size" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width < 1 || o.height < 1
+                || o.width > 8192 || o.height > 8192)
+                return false;
+        } else
+            return false;
+    }
+    return true;
+}
+
+const GalleryPage* findPage(const std::string& name)
+{
+    for (const GalleryPage& p : galleryPages())
+        if (name == p.name)
+            return &p;
+    return nullptr;
+}
+
+int renderHeadless(const GalleryPage& page, const Options& o)
+{
+    HeadlessBackend headless(o.width, o.height);
+    BackendScope scope(headless);
+    std::unique_ptr<TForm> form = page.build(o.width, o.height);
+    form->show();
+    std::string error;
+    if (!Renderer::renderToPng(*form, o.png, &error)) {
+        std::fprintf(stderr, "tavik-gallery: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int runOnScreen(const GalleryPage& page, const Options& o)
+{
+#ifdef TAVIK_GALLERY_SDL
+    SdlBackend sdl;
+    std::string error;
+    if (!sdl.open(&error)) {
+        std::fprintf(stderr, "tavik-gallery: %s\n", error.c_str());
+        return 1;
+    }
+    BackendScope scope(sdl);
+    std::unique_ptr<TForm> form = page.build(o.width, o.height);
+    form->setPosition(TPosition::poScreenCenter);
+    form->showModal();
+    return 0;
+#else
+    (void)page;
+    (void)o;
+    std::fprintf(stderr, "tavik-gallery: built without the screen backend; use --png OUT.png\n");
+    return 1;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!parse(argc, argv, o))
+        return usage();
+    const GalleryPage* page = findPage(o.page);
+    if (!page) {
+        std::fprintf(stderr, "tavik-gallery: no page \"%s\"\n", o.page.c_str());
+        return usage();
+    }
+    return o.png.empty() ? runOnScreen(*page, o) : renderHeadless(*page, o);
+}
