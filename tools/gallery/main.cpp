@@ -1,6 +1,6 @@
 // tavik-gallery: shows the controls of the widget layer, page by page.
-//   tavik-gallery [--page NAME]                      on the screen (SDL backend)
-//   tavik-gallery [--page NAME] --png OUT.png [--size WxH]   rendered headless, then exits
+//   tavik-gallery [--page NAME]                             on the screen (SDL backend)
+//   tavik-gallery [--page NAME] --png OUT.png [--size WxH]  rendered headless, then exits
 
 #include "GalleryPage.h"
 
@@ -8,10 +8,6 @@
 #include "HeadlessBackend.h"
 #include "Renderer.h"
 #include "Screen.h"
-
-#ifdef TAVIK_GALLERY_SDL
-#include "SdlBackend.h"
-#endif
 
 #include <cstdio>
 #include <cstring>
@@ -75,26 +71,12 @@ int renderHeadless(const GalleryPage& page, const Options& o)
     return 0;
 }
 
-int runOnScreen(const GalleryPage& page, const Options& o)
+// The on-screen mode belongs to the screen backend; until it is linked in, the gallery only
+// renders to PNG.
+int runOnScreen(const GalleryPage&, const Options&)
 {
-#ifdef TAVIK_GALLERY_SDL
-    SdlBackend sdl;
-    std::string error;
-    if (!sdl.open(&error)) {
-        std::fprintf(stderr, "tavik-gallery: %s\n", error.c_str());
-        return 1;
-    }
-    BackendScope scope(sdl);
-    std::unique_ptr<TForm> form = page.build(o.width, o.height);
-    form->setPosition(TPosition::poScreenCenter);
-    form->showModal();
-    return 0;
-#else
-    (void)page;
-    (void)o;
     std::fprintf(stderr, "tavik-gallery: built without the screen backend; use --png OUT.png\n");
     return 1;
-#endif
 }
 
 } // namespace
