@@ -2,6 +2,7 @@
 
 #include "GraphicError.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -27,10 +28,23 @@ void errorExit(j_common_ptr info)
 
 void outputMessage(j_common_ptr) { } // warnings on damaged data are not printed
 
-// Decodes into out; returns false with manager.message set on a fatal error. Only plain C
-// data lives in this function, so jumping out of libjpeg skips no destructor.
-bool decodeRaw(const unsigned char* data, size_t size, int scale, PixelBuffer& out, int& fullW, int& fullH,
-    ErrorManager& manager, bool headerOnly)
+struct DecodeRequest {
+    int scale = 8;       // n of n/8; 0 chooses it from the target
+    int targetWidth = 0;
+    int targetHeight = 0;
+};
+
+struct DecodeResult {
+    int fullWidth = 0;
+    int fullHeight = 0;
+    int scale = 8;
+};
+
+// Decodes into out in one pass over the data (the header gives the full size, which picks the
+// scale); returns false with manager.message set on a fatal error. Only plain C data lives in
+// this function, so jumping out of libjpeg skips no destructor.
+bool decodeRaw(const unsigned char* data, size_t size, DecodeRequest request, PixelBuffer& out, DecodeResult& result,
+    ErrorManager& manager)
 {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&manager.base);
@@ -43,30 +57,46 @@ bool decodeRaw(const unsigned char* data, size_t size, int scale, PixelBuffer& o
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    fullW = int(info.image_width);
-    fullH = int(info.image_height);
-    if (int64_t(fullW) * fullH > kMaxPixels) {
-        std::snprintf(manager.message, sizeof manager.message, "JPEG image is too large (%dx%d)", fullW, fullH);
+    result.fullWidth = int(info.image_width);
+    result.fullHeight = int(info.image_height);
+    if (int64_t(result.fullWidth) * result.fullHeight > kMaxPixels) {
+        std::snprintf(manager.message, sizeof manager.message, "JPEG image is too large (%dx%d)", result.fullWidth,
+            result.fullHeight);
         jpeg_destroy_decompress(&info);
         return false;
     }
-    if (headerOnly) {
-        jpeg_destroy_decompress(&info);
-        return true;
-    }
-    info.scale_num = unsigned(scale);
+    result.scale = request.scale > 0
+        ? request.scale
+        : TJPEGImage::scaleFor(result.fullWidth, result.fullHeight, request.targetWidth, request.targetHeight);
+    info.scale_num = unsigned(result.scale);
     info.scale_denom = 8;
     info.out_color_space = JCS_EXT_BGRA;
-    info.dct_method = JDCT_ISLOW;
+    // A picture decoded smaller than its size loses nothing visible to the fast integer IDCT
+    // and plain upsampling, and decodes faster with them.
+    info.dct_method = result.scale < 8 ? JDCT_IFAST : JDCT_ISLOW;
+    info.do_fancy_upsampling = result.scale < 8 ? FALSE : TRUE;
     jpeg_start_decompress(&info);
     out.resize(int(info.output_width), int(info.output_height));
+    JSAMPROW rows[16];
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(out.row(int(info.output_scanline)));
-        jpeg_read_scanlines(&info, &row, 1);
+        JDIMENSION first = info.output_scanline, count = std::min<JDIMENSION>(16, info.output_height - first);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = reinterpret_cast<JSAMPROW>(out.row(int(first + i)));
+        jpeg_read_scanlines(&info, rows, count);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return true;
+}
+
+PixelBuffer decodeChecked(const unsigned char* data, size_t size, DecodeRequest request, DecodeResult& result)
+{
+    ErrorManager manager;
+    manager.message[0] = '\0';
+    PixelBuffer out;
+    if (!data || !decodeRaw(data, size, request, out, result, manager))
+        throw EInvalidGraphic(std::string("JPEG error: ") + (data ? manager.message : "no data"));
+    return out;
 }
 
 } // namespace
@@ -85,22 +115,12 @@ int TJPEGImage::scaleFor(int fullWidth, int fullHeight, int targetWidth, int tar
 
 PixelBuffer TJPEGImage::decode(const unsigned char* data, size_t size, int scaleEighths, int* fullWidth, int* fullHeight)
 {
-    return decodeOrProbe(data, size, scaleEighths, fullWidth, fullHeight, false);
-}
-
-PixelBuffer TJPEGImage::decodeOrProbe(
-    const unsigned char* data, size_t size, int scaleEighths, int* fullWidth, int* fullHeight, bool headerOnly)
-{
-    ErrorManager manager;
-    manager.message[0] = '\0';
-    PixelBuffer out;
-    int w = 0, h = 0;
-    if (!data || !decodeRaw(data, size, scaleEighths, out, w, h, manager, headerOnly))
-        throw EInvalidGraphic(std::string("JPEG error: ") + (data ? manager.message : "no data"));
+    DecodeResult result;
+    PixelBuffer out = decodeChecked(data, size, { scaleEighths < 1 || scaleEighths > 8 ? 8 : scaleEighths, 0, 0 }, result);
     if (fullWidth)
-        *fullWidth = w;
+        *fullWidth = result.fullWidth;
     if (fullHeight)
-        *fullHeight = h;
+        *fullHeight = result.fullHeight;
     return out;
 }
 
@@ -116,13 +136,11 @@ void TJPEGImage::loadFromMemory(const unsigned char* data, size_t size)
     m_fullWidth = m_fullHeight = 0;
     m_pixels = PixelBuffer();
     m_cache = PixelBuffer();
-    // The header alone gives the full size, which picks the scale of the real decode.
-    int w = 0, h = 0;
-    decodeOrProbe(m_data.data(), m_data.size(), 8, &w, &h, true);
-    m_scale = scaleFor(w, h, m_targetWidth, m_targetHeight);
-    m_pixels = decode(m_data.data(), m_data.size(), m_scale);
-    m_fullWidth = w;
-    m_fullHeight = h;
+    DecodeResult result;
+    m_pixels = decodeChecked(m_data.data(), m_data.size(), { 0, m_targetWidth, m_targetHeight }, result);
+    m_scale = result.scale;
+    m_fullWidth = result.fullWidth;
+    m_fullHeight = result.fullHeight;
 }
 
 void TJPEGImage::draw(PixelBuffer& buffer, const TRect& dest, const TRect& clip) const

@@ -29,9 +29,6 @@ public:
         int* fullHeight = nullptr);
 
 private:
-    static PixelBuffer decodeOrProbe(const unsigned char* data, size_t size, int scaleEighths, int* fullWidth,
-        int* fullHeight, bool headerOnly);
-
     std::vector<unsigned char> m_data;
     int m_fullWidth = 0;
     int m_fullHeight = 0;
