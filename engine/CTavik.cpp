@@ -44,6 +44,13 @@ std::string CTavik::defaultDataFilePath()
     return executableFolder() + "/lxr_Tavik.dat";
 }
 
+void CTavik::seedRandom()
+{
+    // Seconds since 1970-01-01 of the module's clock: the date-time value counts from 1899-12-30.
+    double seconds = std::floor((Now() - 25569.0) * 86400.0);
+    m_random.seed(static_cast<uint32_t>(static_cast<int64_t>(seconds)));
+}
+
 void CTavik::connect(SettingsControls* settings, EngineWindow* window)
 {
     m_settings = settings;

@@ -87,6 +87,8 @@ public:
     std::string closeTraining(bool userBreak, ResultsCallback callback);
 
     Lcg& random() { return m_random; }
+    // Seeds the generator with the clock's seconds, as the window does when it is created.
+    void seedRandom();
 
     // Fired after every level decision, once levelDecision and the levels are updated.
     std::function<void()> onLevelDecision;
