@@ -115,6 +115,8 @@ private:
     int32_t taskKind(int32_t level) const;
     const CZestaw& setAt(int32_t level, int32_t k) const;
     bool slotRuleHolds(int32_t kind, const std::string& tag, const std::vector<std::string>& tags) const;
+    bool hasMaterialFor(int32_t level) const;
+    void fillNewPass(int32_t level);
     bool fillSlot(int32_t level, int32_t kind, int32_t slot, std::vector<std::string>& tags);
     bool refillPhrase(int32_t level, int32_t slot);
     bool refillSentence(int32_t level, int32_t slot);

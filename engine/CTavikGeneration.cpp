@@ -11,6 +11,8 @@ namespace {
 
 // More draws than this for one slot (or one refill) end the attempt.
 constexpr int32_t kDrawLimit = 10000;
+// Further fills of the first screen of a pass when one fails.
+constexpr int32_t kNewPassAttempts = 10;
 
 } // namespace
 
@@ -51,26 +53,42 @@ void CTavik::newTask(int32_t level, bool fromMap)
         material.clearUsed(levelChange(level, fromMap));
         return;
     }
+    if (!hasMaterialFor(level) || !fillTask(level)) {
+        int32_t next = levelChange(level, fromMap);
+        material.clearUsed(next);
+        fillNewPass(next);
+    }
+}
+
+// Enough unused sets for a screen, and for sentences with the exclusion enough designators.
+bool CTavik::hasMaterialFor(int32_t level) const
+{
     int32_t remaining = material.remainingCount(level);
-    CPoziom copy = material.getLevel(level);
-    int32_t freeTags = CVektorPoziomow::countFreeTags(copy);
     int32_t n = slotCount();
     switch (kindOfLevel(level)) {
     case MaterialKind::Expressions:
-    case MaterialKind::Verbs:
-        if (remaining < n)
-            remaining = 0;
-        break;
-    case MaterialKind::Sentences:
-        if (remaining < n || (props.Wykluczenia && freeTags < n))
-            remaining = 0;
-        break;
-    default: break;
+    case MaterialKind::Verbs: return remaining >= n && remaining > 0;
+    case MaterialKind::Sentences: {
+        if (remaining < n || remaining <= 0)
+            return false;
+        CPoziom copy = material.getLevel(level);
+        return !props.Wykluczenia || CVektorPoziomow::countFreeTags(copy) >= n;
     }
-    if (remaining <= 0 || !fillTask(level)) {
-        int32_t next = levelChange(level, fromMap);
-        material.clearUsed(next);
-        fillTask(next);
+    default: return remaining > 0;
+    }
+}
+
+// The first screen of a new pass. A failed fill leaves slots that break the group or designator
+// rule, or even show one set twice, so while the training goes on and the level has the
+// material for a screen, the pass is started again a few times until a screen fits.
+void CTavik::fillNewPass(int32_t level)
+{
+    for (int32_t attempt = 0; !fillTask(level); ++attempt) {
+        if (attempt >= kNewPassAttempts || task.state == CCwiczenie::kStateEnding)
+            return;
+        material.clearUsed(level);
+        if (!hasMaterialFor(level))
+            return;
     }
 }
 

@@ -72,36 +72,33 @@ protected:
 TEST_F(Generation, EveryScreenComesFromOneGroupAndAPassNeverRepeatsASet)
 {
     // With N = 4 the two-set group can never complete a screen: when slot 0 falls into it the
-    // draw limit fails the screen and a level decision starts a new pass.
+    // draw limit fails the screen, a level decision starts a new pass, and its first screen is
+    // filled again until it fits.
     for (uint32_t s : {1u, 2u, 3u, 17u, 99u}) {
         SCOPED_TRACE(s);
         seed = s;
         makeEngine(listText({fourteenExpressions()}), listText({{sentenceLine(1, "1")}}), listText({verbLines(6)}));
         levelMode(4);
         engine->props.PoziomWirt = 1; // virtual 1 is the expression level (verbs come first)
-        bool sawFailure = false;
         std::set<int32_t> pass;
-        for (int screen = 0; screen < 40 && engine->task.state != CCwiczenie::kStateEnding; ++screen) {
+        for (int screen = 0; screen < 40; ++screen) {
             int before = decisions;
             engine->answers.clear();
             answers(7, 3); // 70 %: every decision keeps the level
             engine->newScreenTask();
-            if (decisions != before) {
-                sawFailure = true;
+            ASSERT_NE(engine->task.state, CCwiczenie::kStateEnding);
+            if (decisions != before)
                 pass.clear();
-            }
             ASSERT_EQ(engine->task.count, 4);
             std::vector<std::string> tags = slotField(CElement::Tag);
-            if (decisions == before) {
-                EXPECT_EQ(std::set<std::string>(tags.begin(), tags.end()).size(), 1u);
-                EXPECT_NE(tags[0], "3");
-                for (int32_t k : std::vector<int32_t>(engine->task.setIndex.begin(), engine->task.setIndex.begin() + 4))
-                    EXPECT_TRUE(pass.insert(k).second) << "set " << k << " twice in one pass";
-            }
+            EXPECT_EQ(std::set<std::string>(tags.begin(), tags.end()).size(), 1u);
+            EXPECT_NE(tags[0], "3");
+            for (int32_t k : std::vector<int32_t>(engine->task.setIndex.begin(), engine->task.setIndex.begin() + 4))
+                EXPECT_TRUE(pass.insert(k).second) << "set " << k << " twice in one pass";
             EXPECT_EQ(engine->task.target, 3);
             EXPECT_EQ(engine->task.sentenceSet, -1);
         }
-        EXPECT_TRUE(sawFailure);
+        EXPECT_GE(decisions, 10);
     }
 }
 
