@@ -48,6 +48,8 @@ private:
 
 // The lines of one list, split at line feeds. The last line counts also without a final line
 // feed; a carriage return alone ends no line, and a zero byte is a character like any other.
+// A line is taken whole whatever its length: the lists are meant to keep lines below 999
+// characters, but cutting or splitting a longer one would silently change the material.
 class LineCursor {
 public:
     explicit LineCursor(std::string_view bytes) : m_rest(bytes) { }
@@ -127,7 +129,7 @@ void ListLoader::startLevel(int32_t kind, size_t setsAhead)
     m_material.levels.back().sets.reserve(setsAhead);
     m_counts.setCount(kind, m_fileLevel + 1);
     if (m_form) {
-        m_form->setLevelMaximum(m_counts.total());
+        m_form->setLevelMaximum(m_counts.realIndex(kind, m_fileLevel) + 1); // levels loaded so far
         m_form->setLevelCount(kind, m_counts.count(kind));
     }
     m_material.addMapEntry(m_globalLevel, kind);
