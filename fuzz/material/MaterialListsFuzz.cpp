@@ -3,6 +3,7 @@
 // rest the verbs list. Besides the sanitizers it checks what a load must always leave behind.
 #include "ArchiveWriter.h"
 #include "AuditResources.h"
+#include "LevelCountsReceiver.h"
 #include "LoadMaterial.h"
 #include "Resdatfile.h"
 
@@ -40,6 +41,27 @@ void check(bool condition)
         std::abort();
 }
 
+// Checks the loader's calls on the settings form: the maximum grows by one level at a time and
+// the count of a kind follows right after it.
+class CheckingForm : public LevelCountsReceiver {
+public:
+    void setLevelMaximum(int32_t maximum) override
+    {
+        check(maximum == m_maximum + 1);
+        m_maximum = maximum;
+    }
+    void setLevelCount(int32_t kind, int32_t count) override
+    {
+        check(kind >= 0 && kind < 3 && count == m_counts[kind] + 1);
+        m_counts[kind] = count;
+    }
+    int32_t maximum() const { return m_maximum; }
+
+private:
+    int32_t m_maximum = 0;
+    int32_t m_counts[3] = {0, 0, 0};
+};
+
 void checkLoaded(const CVektorPoziomow& m, const LevelCounts& counts)
 {
     check(counts.total() == static_cast<int32_t>(m.levels.size()));
@@ -75,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RESDATFILE archive(archivePath());
     CVektorPoziomow material;
     LevelCounts counts;
-    check(loadMaterial(archive, material, counts, nullptr));
+    CheckingForm form;
+    check(loadMaterial(archive, material, counts, &form));
+    check(form.maximum() == counts.total());
     checkLoaded(material, counts);
     auditResources(archive, material);
     std::vector<MissingResource> missing = findMissingResources(archive, material);
