@@ -89,7 +89,8 @@ void fillVerbFirst(CElement& e, std::string_view body)
     e.sound = e.picture;
 }
 
-// Step 4 of a sentence: the bracket text, the set name and the picture name.
+// The square brackets of a sentence: the bracket text, the set name and the picture name, all
+// taken from the body once its angle brackets are gone.
 void fillSquareBrackets(CElement& e, std::string_view body, std::string& setName)
 {
     Pair square = findPair(body, '[', ']');

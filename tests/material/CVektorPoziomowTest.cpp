@@ -45,7 +45,7 @@ CVektorPoziomow mappedMaterial(LevelCounts& counts)
 
 } // namespace
 
-TEST(CVektorPoziomow, NewRecordsStartAsSpecified)
+TEST(CVektorPoziomow, NewRecordsStartEmpty)
 {
     CZestaw s;
     EXPECT_EQ(s.elementCount, 0);
