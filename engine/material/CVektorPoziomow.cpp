@@ -94,6 +94,11 @@ bool CVektorPoziomow::addSet(int32_t r, CZestaw&& set)
     return true;
 }
 
+CZestaw* CVektorPoziomow::appendNewSet(int32_t r)
+{
+    return isLevel(r) ? &levels[r].sets.emplace_back() : nullptr;
+}
+
 void CVektorPoziomow::addLevel(const CPoziom& level)
 {
     levels.push_back(level);

@@ -42,6 +42,9 @@ public:
 
     bool addSet(int32_t r, const CZestaw& set); // false, nothing added, outside the levels
     bool addSet(int32_t r, CZestaw&& set);
+    // Appends a new set to level r and returns it to be filled in place; nullptr outside the
+    // levels. Saves the loader a copy of every set it reads.
+    CZestaw* appendNewSet(int32_t r);
     void addLevel(const CPoziom& level);
     void addMapEntry(int32_t realIndex, int32_t kind);
 

@@ -142,15 +142,17 @@ void ListLoader::addElementLine(std::string_view line, int32_t kind)
     // line would land in the last level of the list before it.
     if (m_fileLevel < 0)
         return;
-    CZestaw set;
-    set.elements[0] = element(listline::body(line), kind);
-    set.elementCount = 1;
-    set.kindCode = kind + 1;
+    CElement filled = element(listline::body(line), kind);
+    CZestaw* set = m_material.appendNewSet(m_counts.realIndex(kind, m_fileLevel));
+    if (!set)
+        return;
+    set->elements[0] = std::move(filled);
+    set->elementCount = 1;
+    set->kindCode = kind + 1;
     // Expressions come first and never set a name, so theirs stays empty; verbs clear it.
     if (kind == MaterialKind::Verbs)
         m_setName.clear();
-    set.name = m_setName;
-    m_material.addSet(m_counts.realIndex(kind, m_fileLevel), std::move(set));
+    set->name = m_setName;
 }
 
 CElement ListLoader::element(std::string_view body, int32_t kind)

@@ -163,8 +163,15 @@ TEST(CVektorPoziomow, AddSetOnlyToExistingLevels)
     EXPECT_FALSE(m.addSet(-1, setWith("a", "1")));
     EXPECT_FALSE(m.addSet(2, setWith("a", "1")));
     EXPECT_TRUE(m.addSet(1, setWith("b", "1")));
+    EXPECT_EQ(m.appendNewSet(-1), nullptr);
+    EXPECT_EQ(m.appendNewSet(2), nullptr);
+    CZestaw* fresh = m.appendNewSet(1);
+    ASSERT_NE(fresh, nullptr);
+    fresh->name = "in place";
     EXPECT_EQ(m.setCount(0), 0);
-    EXPECT_EQ(m.setCount(1), 1);
+    EXPECT_EQ(m.setCount(1), 2);
+    EXPECT_EQ(m.getSet(1, 1).name, "in place");
+    EXPECT_EQ(m.getSet(1, 1).elementCount, 0);
 }
 
 TEST(CVektorPoziomow, TagCounting)
