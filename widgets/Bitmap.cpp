@@ -81,7 +81,9 @@ void checkHeader(Header& h, size_t size)
         h.masks[1] = 0x03E0;
         h.masks[2] = 0x001F;
     }
-    if (h.bpp <= 8 && (h.paletteCount == 0 || h.paletteCount > (1u << h.bpp)))
+    if (h.bpp > 8)
+        h.paletteCount = 0; // a colour table beside true colour pixels is not used
+    else if (h.paletteCount == 0 || h.paletteCount > (1u << h.bpp))
         h.paletteCount = size_t(1) << h.bpp;
     int64_t stride = ((h.width * h.bpp + 31) / 32) * 4;
     if (h.dataOffset > size || int64_t(size - h.dataOffset) < stride * h.height)

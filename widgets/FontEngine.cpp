@@ -103,6 +103,7 @@ FontEngine::~FontEngine()
     m_faces.clear();
     if (m_library)
         FT_Done_FreeType(static_cast<FT_Library>(m_library));
+    FcFini(); // the configuration fontconfig keeps for the process
 }
 
 FontEngine::Face* FontEngine::face(const TFont& font)

@@ -116,6 +116,11 @@ TEST(BitmapTest, DamagedBitmapsRaiseInvalidGraphic)
     rle[30] = 1;
     std::vector<unsigned char> depth = file;
     depth[28] = 7;
+    std::vector<unsigned char> hugePalette = file; // true colour with a colour count claimed
+    hugePalette[46] = 0xFF;
+    hugePalette[47] = 0xFF;
+    TBitmap survivor;
+    EXPECT_NO_THROW(survivor.loadFromMemory(hugePalette.data(), hugePalette.size()));
     for (const auto& data : { std::vector<unsigned char> {}, truncated, hugeSize, rle, depth,
              std::vector<unsigned char> { 'B', 'M' } }) {
         TBitmap bmp;

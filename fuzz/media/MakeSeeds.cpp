@@ -1,0 +1,61 @@
+// Writes the seed corpus of the media fuzzer: a small JPEG, BMPs of several depths and a WAVE.
+
+#include "Bitmap.h"
+#include "JpegEncoder.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool write(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+std::vector<unsigned char> wave()
+{
+    std::vector<unsigned char> w(44 + 64, 0x80);
+    const uint32_t fields[] = { 36 + 64, 16, 8000, 8000, 64 };
+    std::memcpy(w.data(), "RIFF", 4);
+    std::memcpy(w.data() + 4, &fields[0], 4);
+    std::memcpy(w.data() + 8, "WAVEfmt ", 8);
+    std::memcpy(w.data() + 16, &fields[1], 4);
+    w[20] = 1, w[21] = 0, w[22] = 1, w[23] = 0;
+    std::memcpy(w.data() + 24, &fields[2], 4);
+    std::memcpy(w.data() + 28, &fields[3], 4);
+    w[32] = 1, w[33] = 0, w[34] = 8, w[35] = 0;
+    std::memcpy(w.data() + 36, "data", 4);
+    std::memcpy(w.data() + 40, &fields[4], 4);
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tavik-fuzz-media-seeds FOLDER\n");
+        return 2;
+    }
+    std::string folder = argv[1];
+    PixelBuffer pixels(12, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 12; ++x)
+            pixels.setPixel(x, y, 0xFF000000u | uint32_t(x * 20) << 16 | uint32_t(y * 25) << 8);
+    TBitmap bmp;
+    bmp.setPixels(pixels);
+    std::vector<unsigned char> bmp24 = bmp.saveToMemory();
+    std::vector<unsigned char> bmp32 = bmp24; // the same header claiming 32 bits and bit fields
+    bmp32[28] = 32;
+    bmp32[30] = 3;
+    bool ok = write(folder + "/picture.jpg", encodeJpeg(pixels, 80)) && write(folder + "/picture24.bmp", bmp24)
+        && write(folder + "/picture32.bmp", bmp32) && write(folder + "/sound.wav", wave());
+    return ok ? 0 : 1;
+}
