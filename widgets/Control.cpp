@@ -199,6 +199,16 @@ bool TControl::isEnabledInTree() const
     return true;
 }
 
+bool TControl::hintShown() const
+{
+    if (m_hint.empty())
+        return false;
+    const TControl* c = this;
+    while (c->m_parentShowHint && c->m_parent)
+        c = c->m_parent;
+    return c->m_showHint;
+}
+
 void TControl::setText(const std::string& text)
 {
     if (text == m_text)

@@ -78,7 +78,16 @@ public:
     const std::string& hint() const { return m_hint; }
     void setHint(const std::string& hint) { m_hint = hint; }
     bool showHint() const { return m_showHint; }
-    void setShowHint(bool on) { m_showHint = on; }
+    void setShowHint(bool on)
+    {
+        m_showHint = on;
+        m_parentShowHint = false;
+    }
+    bool parentShowHint() const { return m_parentShowHint; } // default on: follow the parent
+    void setParentShowHint(bool on) { m_parentShowHint = on; }
+    // Whether the hint appears: the control's own showHint, or its parent's while
+    // parentShowHint is set; and the hint is not empty.
+    bool hintShown() const;
     TCursor cursor() const { return m_cursor; }
     void setCursor(TCursor cursor) { m_cursor = cursor; }
     TAlign align() const { return m_align; }
@@ -147,6 +156,7 @@ private:
     std::string m_text;
     std::string m_hint;
     bool m_showHint = false;
+    bool m_parentShowHint = true;
     TCursor m_cursor = crDefault;
     TAlign m_align = TAlign::alNone;
     std::unique_ptr<TCanvas> m_canvas;

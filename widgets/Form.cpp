@@ -5,6 +5,7 @@
 #include "ComboBox.h"
 #include "EventLoop.h"
 #include "Screen.h"
+#include "Text.h"
 
 #include <algorithm>
 
@@ -288,8 +289,51 @@ void TForm::setDroppedCombo(TComboBox* combo)
     invalidate();
 }
 
+void TForm::setHoverControl(TControl* control)
+{
+    if (control == m_hover)
+        return;
+    m_hover = control;
+    showHintFor(nullptr);
+}
+
+void TForm::showHintFor(TControl* control)
+{
+    if (control && !control->hintShown())
+        control = nullptr;
+    if (control == m_hintControl)
+        return;
+    m_hintControl = control;
+    invalidate();
+}
+
+TRect TForm::hintRect() const
+{
+    if (!m_hintControl)
+        return {};
+    TCanvas measure;
+    measure.font().setName("MS Sans Serif");
+    int w = 0, h = 0;
+    for (const std::string& line : text::splitLines(m_hintControl->hint())) {
+        TPoint e = measure.textExtent(line.empty() ? " " : line);
+        w = std::max(w, e.x);
+        h += e.y;
+    }
+    TPoint at = m_hintControl->clientToForm({ 0, m_hintControl->height() + 2 });
+    w += 8;
+    h += 4;
+    at.x = std::clamp(at.x, 0, std::max(0, width() - w));
+    if (at.y + h > height())
+        at.y = std::max(0, m_hintControl->clientToForm({ 0, 0 }).y - h - 2);
+    return Bounds(at.x, at.y, w, h);
+}
+
 void TForm::controlHidden(TControl* control)
 {
+    if (m_hover && isWithin(m_hover, control))
+        m_hover = nullptr;
+    if (m_hintControl && isWithin(m_hintControl, control))
+        m_hintControl = nullptr;
     if (m_activeControl && isWithin(m_activeControl, control) && control != this)
         m_activeControl = nullptr;
     if (m_capture && isWithin(m_capture, control))

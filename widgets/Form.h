@@ -57,6 +57,14 @@ public:
     TControl* captureControl() const { return m_capture; }
     void setCaptureControl(TControl* control) { m_capture = control; }
 
+    // The control under the mouse, and the one whose hint (tooltip) is shown; the backend
+    // shows the hint after the mouse rests, the renderer draws it above everything.
+    TControl* hoverControl() const { return m_hover; }
+    void setHoverControl(TControl* control);
+    TControl* hintControl() const { return m_hintControl; }
+    void showHintFor(TControl* control); // nullptr hides it; a control without a shown hint is ignored
+    TRect hintRect() const;              // in form coordinates; empty when no hint shows
+
     // A control of this form is hidden, disabled or going away: links to it are dropped.
     void controlHidden(TControl* control);
 
@@ -89,4 +97,6 @@ private:
     bool m_changingFocus = false;
     TComboBox* m_droppedCombo = nullptr;
     TControl* m_capture = nullptr;
+    TControl* m_hover = nullptr;
+    TControl* m_hintControl = nullptr;
 };

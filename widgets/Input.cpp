@@ -161,7 +161,9 @@ void mouseUp(TForm& form, int x, int y, TMouseButton button, TShiftState shift)
 void mouseMove(TForm& form, int x, int y, TShiftState shift)
 {
     EventLoop::safeCall([&] {
-        TControl* target = form.captureControl() ? form.captureControl() : controlAt(form, x, y);
+        TControl* under = controlAt(form, x, y);
+        form.setHoverControl(under);
+        TControl* target = form.captureControl() ? form.captureControl() : under;
         TPoint local = target->screenToClient({ x, y });
         target->mouseMove(shift, local.x, local.y);
     });
@@ -180,6 +182,17 @@ bool click(TControl& control, TMouseButton button, TShiftState shift)
         return false;
     TPoint centre = control.clientToForm({ control.width() / 2, control.height() / 2 });
     clickAt(*form, centre.x, centre.y, button, shift);
+    return true;
+}
+
+bool hover(TControl& control)
+{
+    TForm* form = control.parentForm();
+    if (!form || !control.isShowing())
+        return false;
+    TPoint centre = control.clientToForm({ control.width() / 2, control.height() / 2 });
+    mouseMove(*form, centre.x, centre.y);
+    form->showHintFor(form->hoverControl());
     return true;
 }
 

@@ -34,6 +34,8 @@ bool click(TControl& control, TMouseButton button = TMouseButton::mbLeft, TShift
 // A tap on a touch screen arrives as a left click.
 inline void tap(TForm& form, int x, int y) { clickAt(form, x, y); }
 void focus(TWinControl& control);
+// Moves the mouse onto the control and lets it rest there: its hint shows (when it has one).
+bool hover(TControl& control);
 
 // The control of the form under a point (form coordinates), skipping hidden controls and
 // disabled graphic controls; the form itself when nothing else is there.

@@ -4,6 +4,7 @@
 #include "EventLoop.h"
 #include "Form.h"
 #include "PngWriter.h"
+#include "Text.h"
 
 namespace {
 
@@ -27,6 +28,26 @@ void paintTree(TControl& control, PixelBuffer& buffer, int x, int y, const TRect
                 paintTree(*child, buffer, x + origin.x + child->left(), y + origin.y + child->top(), client);
 }
 
+// A tooltip: a pale yellow box with a thin frame and the hint's lines.
+void paintHint(TCanvas& canvas, const TRect& r, const std::string& hint)
+{
+    canvas.brush().setStyle(TBrushStyle::bsSolid);
+    canvas.brush().setColor(clBlack);
+    canvas.fillRect(r);
+    canvas.brush().setColor(clInfoBk);
+    canvas.fillRect(r.inflated(-1));
+    canvas.font().setName("MS Sans Serif");
+    canvas.font().setSize(8);
+    canvas.font().setStyle(0);
+    canvas.font().setColor(clInfoText);
+    canvas.brush().setStyle(TBrushStyle::bsClear);
+    int y = r.top + 2;
+    for (const std::string& line : text::splitLines(hint)) {
+        canvas.textRect(r, r.left + 4, y, line);
+        y += canvas.textHeight("0");
+    }
+}
+
 } // namespace
 
 namespace Renderer {
@@ -36,12 +57,13 @@ void render(TForm& form, PixelBuffer& into)
     if (into.width() != form.width() || into.height() != form.height())
         into.resize(form.width(), form.height());
     paintTree(form, into, 0, 0, into.rect());
-    if (TComboBox* combo = form.droppedCombo()) {
-        TCanvas& canvas = form.canvas();
-        canvas.beginPaint(into, 0, 0, into.rect());
+    TCanvas& canvas = form.canvas();
+    canvas.beginPaint(into, 0, 0, into.rect());
+    if (TComboBox* combo = form.droppedCombo())
         combo->paintList(canvas);
-        canvas.endPaint();
-    }
+    if (TControl* hinted = form.hintControl())
+        paintHint(canvas, form.hintRect(), hinted->hint());
+    canvas.endPaint();
 }
 
 PixelBuffer render(TForm& form)

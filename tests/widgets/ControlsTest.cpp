@@ -202,6 +202,29 @@ TEST_F(ControlsTest, ClicksReachTheTopmostControlAndSkipHiddenOnes)
     EXPECT_EQ(hit, "label 30,40 right panel ");
 }
 
+TEST_F(ControlsTest, HintsShowWhereTheWindowShowsHints)
+{
+    auto* panel = make<TPanel>(0, 0, 200, 100);
+    auto* edit = new TEdit(&form);
+    edit->setParent(panel);
+    edit->setBounds(10, 10, 50, 21);
+    edit->setHint("Ilosc czasu\nna trening.");
+    Input::hover(*edit);
+    EXPECT_EQ(form.hintControl(), nullptr); // the form does not show hints
+    form.setShowHint(true);
+    Input::hover(*edit);
+    EXPECT_EQ(form.hintControl(), edit);
+    TRect tip = form.hintRect();
+    EXPECT_EQ(tip.top, 10 + 21 + 2);
+    PixelBuffer p = Renderer::render(form);
+    EXPECT_EQ(p.colorAt(tip.left + 2, tip.bottom - 2), clInfoBk);
+    Input::hover(*panel); // elsewhere: the tip goes
+    EXPECT_EQ(form.hintControl(), nullptr);
+    edit->setParentShowHint(false);
+    Input::hover(*edit);
+    EXPECT_EQ(form.hintControl(), nullptr);
+}
+
 TEST_F(ControlsTest, RadioGroupItemIndex)
 {
     auto* group = make<TRadioGroup>(10, 10, 150, 100);

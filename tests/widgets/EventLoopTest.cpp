@@ -51,6 +51,28 @@ TEST_F(EventLoopTest, ModalLoopRunsTimersOnVirtualTimeUntilClosed)
     EXPECT_EQ(log, (std::vector<std::string> { "show", "close" }));
 }
 
+TEST_F(EventLoopTest, MaximisingInTheShowHandlerResizesOnlyOnce)
+{
+    TForm form(nullptr);
+    form.setBorderStyle(TFormBorderStyle::bsNone);
+    form.setPosition(TPosition::poScreenCenter);
+    form.setBounds(0, 0, 300, 200);
+    std::vector<std::string> log;
+    form.onShow = [&](TObject*) {
+        log.push_back("show");
+        form.setWindowState(TWindowState::wsMaximized);
+        log.push_back("maximised");
+        form.close();
+    };
+    form.onResize = [&](TObject*) {
+        log.push_back("resize " + std::to_string(form.clientWidth()) + "x" + std::to_string(form.clientHeight())
+            + (form.isVisible() ? " visible" : ""));
+    };
+    form.showModal();
+    form.showModal(); // already maximised: no resize the second time
+    EXPECT_EQ(log, (std::vector<std::string> { "show", "resize 1024x768 visible", "maximised", "show", "maximised" }));
+}
+
 TEST_F(EventLoopTest, ModalResultFromAButtonAndCloseCanBeRefused)
 {
     TForm form(nullptr);
