@@ -164,4 +164,31 @@ void BM_DecodeJpeg1600x1200For230x230(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeJpeg1600x1200For230x230)->Arg(0)->Arg(1)->ArgName("grainy")->Unit(benchmark::kMillisecond);
 
+// Thirty minutes of a training's timers on virtual time: the one-second tick, the 200 ms input
+// guard, the 14 ms clock animation and the 500 ms blinking, with a synchronous sound every
+// tenth second.
+void BM_ThirtyVirtualMinutesOfTimers(benchmark::State& state)
+{
+    HeadlessBackend headless;
+    BackendScope scope(headless);
+    for (auto _ : state) {
+        TForm form(nullptr);
+        int seconds = 0;
+        std::vector<TTimer*> timers;
+        for (int interval : { 1000, 200, 14, 500 }) {
+            timers.push_back(new TTimer(&form));
+            timers.back()->setInterval(interval);
+            timers.back()->onTimer = [](TObject*) { };
+        }
+        timers[0]->onTimer = [&](TObject*) {
+            if (++seconds % 10 == 0)
+                headless.advance(700);
+            if (seconds == 1800)
+                form.close();
+        };
+        form.showModal();
+    }
+}
+BENCHMARK(BM_ThirtyVirtualMinutesOfTimers)->Unit(benchmark::kMillisecond);
+
 } // namespace
