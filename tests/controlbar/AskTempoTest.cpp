@@ -1,0 +1,70 @@
+#include "AskTempo.h"
+#include "BarFixture.h"
+
+#include <functional>
+
+namespace {
+
+class TempoDialog : public BarFixture {
+protected:
+    // Opens the dialog with a tempo and acts on it once it shows.
+    int32_t ask(int32_t tempo, std::function<void(TForm&)> act)
+    {
+        ControlPanel& b = makeBar(1024, 96);
+        headless.after(0.1, [&] {
+            TForm* dialog = EventLoop::activeForm();
+            ASSERT_NE(dialog, nullptr);
+            shownCaption = dialog->caption();
+            act(*dialog);
+        });
+        return AskTempo(&b, tempo);
+    }
+
+    static TRadioButton& choice(TForm& dialog, const char* caption)
+    {
+        for (TComponent* c : dialog.ownedComponents())
+            if (auto* radio = dynamic_cast<TRadioButton*>(c); radio && radio->caption() == caption)
+                return *radio;
+        throw std::logic_error("no such choice");
+    }
+
+    std::string shownCaption;
+};
+
+TEST_F(TempoDialog, ReturnsTheMarkedChoiceHoweverItCloses)
+{
+    struct Case {
+        int32_t tempo;
+        std::function<void(TForm&)> act;
+        int32_t result;
+    };
+    auto closeBox = [](TForm& d) { d.close(); };
+    auto enter = [](TForm&) { Input::pressKey(vk::Return); };
+    const Case cases[] = {
+        { 2, closeBox, 2 },
+        { 1, enter, 1 },
+        { 0, closeBox, 0 },
+        { 7, enter, 0 },
+        { 1, [](TForm& d) { Input::click(choice(d, "szybkie")); d.close(); }, 3 },
+        { 3, [](TForm& d) { Input::click(choice(d, "normalne")); Input::pressKey(vk::Return); }, 2 },
+        { 0, [](TForm& d) { Input::click(choice(d, "wolne (domy\x9Clne)")); d.close(); }, 1 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ask(c.tempo, c.act), c.result) << "tempo " << c.tempo;
+        EXPECT_EQ(shownCaption, "Przyspieszenie");
+        for (TComponent* owned : bar->ownedComponents())
+            EXPECT_EQ(dynamic_cast<TForm*>(owned), nullptr); // the dialog is gone
+    }
+}
+
+TEST_F(TempoDialog, OkClosesIt)
+{
+    int32_t result = ask(3, [](TForm& d) {
+        for (TComponent* c : d.ownedComponents())
+            if (auto* ok = dynamic_cast<TButton*>(c))
+                Input::click(*ok);
+    });
+    EXPECT_EQ(result, 3);
+}
+
+} // namespace
