@@ -1,0 +1,135 @@
+#include "CBasePanelCont.h"
+
+#include "GroupBuilder.h"
+#include "PolishText.h"
+
+#include <tuple>
+
+struct CBasePanelCont::RowSpec {
+    const char* check;
+    const char* label;
+    const char* edit;
+    const char* upDown;
+    const char* caption; // UTF-8, as are the hints
+    const char* hint;
+    bool checked;
+    int min, max, position;
+    bool switchable;
+    bool checks; // the user types into the edit, so it gets the number field checks
+};
+
+CBasePanelCont::CBasePanelCont(TComponent* owner, const Options& options)
+    : TForm(owner), rowPowtPrez(options.rowPowtPrez), rowMinLiczbaZadan(options.rowMinLiczbaZadan),
+      switchPoziom(options.switchPoziom), switchCzasTreningu(options.switchCzasTreningu),
+      switchCzasReakcji(options.switchCzasReakcji), switchLiczbaPoprawek(options.switchLiczbaPoprawek),
+      switchLiczbaPowtPrez(options.switchLiczbaPowtPrez)
+{
+}
+
+void CBasePanelCont::BuildBasicGroup(TWinControl& host, TComponent* owner, TColor colour, int height, int pitch)
+{
+    const int rows = 5 + rowPowtPrez + rowMinLiczbaZadan + rowInformacja;
+    const int h = height < 0 ? int((rows + 1.1) * 25) : height;
+    const int p = pitch < 0 ? int(h / (rows + 1.3)) : pitch;
+    const int w = 200;
+    GroupBuilder group(host, owner, colour, Bounds(15, 15, w, h));
+    group.rectangle(Bounds(0, 0, w, 70), clBlack);
+    group.rectangle(Bounds(0, h - 70, w, 70), clBlack);
+    group.rectangle(Bounds(1, h / 5, w - 2, 3 * h / 4), colour);
+    group.title(pl("Ustawienia podstawowe"));
+    setHints({ &group.group() }, pl("Ustawienia podstawowe."));
+
+    const RowSpec specs[] = {
+        { "CkPoziom", "LPoziom", "EPoziom", "UDPoziom", "Poziom trudności", "Początkowy poziom trudności.", true, 1,
+            100, 1, switchPoziom, true },
+        { "CkCzasTreningu", "LCzasTreningu", "ECzasTreningu", "UDCzasTreningu", "Czas treningu [min]",
+            "Ilość czasu przeznaczonego na trening.", true, 5, 60, 30, switchCzasTreningu, true },
+        { "CkCzasReakcji", "LCzasReakcji", "ECzasReakcji", "UDCzasReakcji", "Czas reakcji [min]",
+            "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania.", false, 1, 5, 3,
+            switchCzasReakcji, true },
+        { "CkLiczbaPoprawek", "LLiczbaPoprawek", "ELiczbaPoprawek", "UDLiczbaPoprawek", "Liczba poprawień",
+            "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania.", true, 1, 3, 2,
+            switchLiczbaPoprawek, true },
+        { "CkLiczbaPowtPrez", "LLiczbaPowtPrez", "ELiczbaPowtPrez", "UDLiczbaPowtPrez", "Dod. prez. słuch.",
+            "Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla pojedyńczego zadania.", true, 0, 4,
+            2, switchLiczbaPowtPrez, false },
+    };
+    Row built[5] {};
+    for (int k = 0; k < 4; ++k)
+        built[k] = buildRow(group, specs[k], (k + 1) * p + 5);
+    if (rowMinLiczbaZadan)
+        buildMinTasksRow(group, 5 * p + 5);
+    if (rowPowtPrez) {
+        built[4] = buildRow(group, specs[4], (5 + rowMinLiczbaZadan) * p + 5);
+        built[4].edit->setReadOnly(true);
+    }
+    std::tie(CkPoziom, LPoziom, EPoziom, UDPoziom) = std::tie(built[0].check, built[0].label, built[0].edit, built[0].upDown);
+    std::tie(CkCzasTreningu, LCzasTreningu, ECzasTreningu, UDCzasTreningu)
+        = std::tie(built[1].check, built[1].label, built[1].edit, built[1].upDown);
+    std::tie(CkCzasReakcji, LCzasReakcji, ECzasReakcji, UDCzasReakcji)
+        = std::tie(built[2].check, built[2].label, built[2].edit, built[2].upDown);
+    std::tie(CkLiczbaPoprawek, LLiczbaPoprawek, ELiczbaPoprawek, UDLiczbaPoprawek)
+        = std::tie(built[3].check, built[3].label, built[3].edit, built[3].upDown);
+    std::tie(CkLiczbaPowtPrez, LLiczbaPowtPrez, ELiczbaPowtPrez, UDLiczbaPowtPrez)
+        = std::tie(built[4].check, built[4].label, built[4].edit, built[4].upDown);
+    buildListRows(group, p);
+}
+
+// One number row: a check box or, when the row cannot be switched, a label in its place (the
+// check box stays, hidden and checked), and the edit with its up-down centred on the row.
+CBasePanelCont::Row CBasePanelCont::buildRow(GroupBuilder& group, const RowSpec& spec, int top)
+{
+    const int w = group.width();
+    Row row;
+    row.check = group.checkBox(spec.check, pl(spec.caption), Bounds(w / 12, top, 4 * w / 6, 17), spec.checked);
+    row.label = group.label(spec.label, pl(spec.caption), w / 12, top);
+    const int centre = row.check->height();
+    row.edit = group.numberEdit(spec.edit, std::to_string(spec.position), Bounds(w - 47, top + (centre - 21) / 2, 25, 21));
+    row.upDown = group.upDown(
+        spec.upDown, *row.edit, Bounds(w - 22, top + (centre - 24) / 2, 17, 24), spec.min, spec.max, spec.position);
+    setHints({ row.check, row.edit, row.upDown }, pl(spec.hint));
+    row.check->setVisible(spec.switchable);
+    row.label->setVisible(!spec.switchable);
+    row.label->bringToFront();
+    row.edit->setEnabled(spec.checked);
+    row.upDown->setEnabled(spec.checked);
+    row.check->onClick = [row](TObject*) {
+        row.edit->setEnabled(row.check->checked());
+        row.upDown->setEnabled(row.check->checked());
+    };
+    if (spec.checks)
+        attachChecks(*row.edit, *row.upDown);
+    return row;
+}
+
+void CBasePanelCont::buildMinTasksRow(GroupBuilder& group, int top)
+{
+    const int w = group.width();
+    TLabel* label = group.label("", pl("Min. liczba zadań"), w / 12, top);
+    label->setAutoSize(false);
+    label->setWidth(4 * w / 5);
+    EMinLiczbaZadan = group.numberEdit("EMinLiczbaZadan", "1", Bounds(w - 47, top + (17 - 21) / 2, 25, 21));
+    UDMinLiczbaZadan
+        = group.upDown("UDMinLiczbaZadan", *EMinLiczbaZadan, Bounds(w - 22, top + (17 - 24) / 2, 17, 24), 1, 100, 1);
+    setHints({ label, EMinLiczbaZadan, UDMinLiczbaZadan },
+        pl("Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu."));
+    attachChecks(*EMinLiczbaZadan, *UDMinLiczbaZadan);
+}
+
+// The two drop-down lists below the number rows. A row that one of the optional rows does
+// not take keeps its place free, so the lists never lie over a number row.
+void CBasePanelCont::buildListRows(GroupBuilder& group, int pitch)
+{
+    const int info = 5 + rowPowtPrez + rowMinLiczbaZadan;
+    TLabel* infoLabel = group.label("", "Informacja", 16, info * pitch + 6);
+    CBInfoPanel = group.dropDown("CBInfoPanel",
+        Bounds(116, infoLabel->top() + (infoLabel->height() - 24) / 2, 80, 24), { "brak", "poziom", "wszystko" }, 1,
+        fontSize);
+    setHints({ infoLabel, CBInfoPanel }, pl("Informacja wyswietlana na pasku\nkontrolnym cwiczenia."));
+
+    const int tempo = info + 1;
+    LSzybkosc = group.label("LSzybkosc", "Tempo zadania", 16, tempo * pitch + 6);
+    CBSzybkosc = group.dropDown(
+        "CBSzybkosc", Bounds(116, tempo * pitch + 4, 80, 24), { "wolne", "normalne", "szybkie" }, 1, fontSize);
+    setHints({ LSzybkosc, CBSzybkosc }, pl("Opóźnienia pomiędzy zdarzeniami podczas zadania."));
+}
