@@ -1,6 +1,7 @@
 // tavik-gallery: shows the controls of the widget layer, page by page.
 //   tavik-gallery [--page NAME]                             on the screen (SDL backend)
 //   tavik-gallery [--page NAME] --png OUT.png [--size WxH]  rendered headless, then exits
+//   --ppi N sets the screen's pixels per inch (96 by default)
 
 #include "GalleryPage.h"
 
@@ -20,11 +21,12 @@ struct Options {
     std::string png;
     int width = 1024;
     int height = 768;
+    int ppi = 96;
 };
 
 int usage()
 {
-    std::fprintf(stderr, "usage: tavik-gallery [--page NAME] [--png OUT.png [--size WxH]]\npages:\n");
+    std::fprintf(stderr, "usage: tavik-gallery [--page NAME] [--png OUT.png [--size WxH]] [--ppi N]\npages:\n");
     for (const GalleryPage& p : galleryPages())
         std::fprintf(stderr, "  %-12s %s\n", p.name, p.description);
     return 2;
@@ -43,6 +45,9 @@ bool parse(int argc, char** argv, Options& o)
             if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width < 1 || o.height < 1
                 || o.width > 8192 || o.height > 8192)
                 return false;
+        } else if (a == "--ppi" && hasValue) {
+            if (std::sscanf(argv[++i], "%d", &o.ppi) != 1 || o.ppi < 24 || o.ppi > 480)
+                return false;
         } else
             return false;
     }
@@ -59,7 +64,7 @@ const GalleryPage* findPage(const std::string& name)
 
 int renderHeadless(const GalleryPage& page, const Options& o)
 {
-    HeadlessBackend headless(o.width, o.height);
+    HeadlessBackend headless(o.width, o.height, o.ppi);
     BackendScope scope(headless);
     std::unique_ptr<TForm> form = page.build(o.width, o.height);
     form->show();
