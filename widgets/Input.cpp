@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "ComboBox.h"
+#include "ComponentWatch.h"
 #include "EventLoop.h"
 #include "Form.h"
 #include "Keys.h"
@@ -58,13 +59,15 @@ void deliverKey(uint16_t key, TShiftState shift, bool down)
     TWinControl* target = keyTarget(*form);
     if (down && form->droppedCombo() && target != form->droppedCombo())
         target = form->droppedCombo();
+    // Handlers may free the target or even the form; nothing is touched after that.
+    TComponentWatch formAlive(form), targetAlive(target);
     if (form->keyPreview() && target != form) {
         down ? form->TWinControl::keyDown(key, shift) : form->TWinControl::keyUp(key, shift);
-        if (key == 0)
+        if (key == 0 || !formAlive.alive() || !targetAlive.alive())
             return;
     }
     down ? target->keyDown(key, shift) : target->keyUp(key, shift);
-    if (down && key != 0)
+    if (down && key != 0 && formAlive.alive())
         dialogKey(*form, key, shift);
 }
 
@@ -149,7 +152,10 @@ void mouseUp(TForm& form, int x, int y, TMouseButton button, TShiftState shift)
             return;
         form.setCaptureControl(nullptr);
         TPoint local = target->screenToClient({ x, y });
+        TComponentWatch alive(target);
         target->mouseUp(button, shift, local.x, local.y);
+        if (!alive.alive())
+            return;
         // The click counts when the button is released over the control it was pressed on.
         TControl* under = controlAt(form, x, y);
         if (button == TMouseButton::mbLeft && isWithin(under, target) && target->isEnabledInTree()

@@ -1,6 +1,7 @@
 #include "Timer.h"
 
 #include "Backend.h"
+#include "ComponentWatch.h"
 #include "EventLoop.h"
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner)
@@ -41,22 +42,11 @@ void TTimer::fire(long long now)
     if (m_due <= now)
         m_due = now + m_interval;
     m_firing = true;
-    bool alive = true;
-    // The handler may free the timer; the flag tells whether it still exists afterwards.
-    struct Watch : TComponent {
-        bool* alive;
-        TTimer* timer;
-        Watch(bool* a, TTimer* t) : TComponent(nullptr), alive(a), timer(t) { freeNotification(t); }
-        void notification(TComponent* c) override
-        {
-            if (c == timer)
-                *alive = false;
-        }
-    } watch(&alive, this);
+    TComponentWatch watch(this); // the handler may free the timer
     if (onTimer) {
         TNotifyEvent handler = onTimer;
         EventLoop::safeCall([&] { handler(this); });
     }
-    if (alive)
+    if (watch.alive())
         m_firing = false;
 }

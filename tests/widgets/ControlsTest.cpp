@@ -225,6 +225,26 @@ TEST_F(ControlsTest, HintsShowWhereTheWindowShowsHints)
     EXPECT_EQ(form.hintControl(), nullptr);
 }
 
+TEST_F(ControlsTest, AHandlerMayFreeTheControlItRunsFor)
+{
+    auto* bar = make<TPanel>(0, 0, 300, 100);
+    auto* button = new TSpeedButton(&form);
+    button->setParent(bar);
+    button->setBounds(10, 10, 80, 40);
+    bool clicked = false;
+    button->onMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { delete button; };
+    button->onClick = [&](TObject*) { clicked = true; };
+    Input::clickAt(form, 20, 20);
+    EXPECT_FALSE(clicked);
+    EXPECT_EQ(bar->controlCount(), 0);
+    auto* edit = make<TEdit>(10, 60, 50, 21);
+    form.setKeyPreview(true);
+    form.onKeyDown = [&](TObject*, uint16_t&, TShiftState) { delete edit; };
+    Input::focus(*edit);
+    Input::pressKey(vk::Return);
+    EXPECT_EQ(form.activeControl(), nullptr);
+}
+
 TEST_F(ControlsTest, RadioGroupItemIndex)
 {
     auto* group = make<TRadioGroup>(10, 10, 150, 100);
