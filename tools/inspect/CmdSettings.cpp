@@ -1,0 +1,88 @@
+// tavik-inspect settings [ARCHIVE] [--set NAME=VALUE ...]: the settings text of a fresh
+// settings panel, with the archive's material loaded into it when given and each setting
+// applied to its control the way a user would. Message boxes the panel shows go to stderr.
+#include "Cp1250.h"
+#include "HeadlessBackend.h"
+#include "LoadMaterial.h"
+#include "Log.h"
+#include "OpenArchive.h"
+#include "Output.h"
+#include "ProcessInfo.h"
+#include "SettingInput.h"
+#include "Subcommand.h"
+#include "TTavikPanelForm.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* const kUsage = "[ARCHIVE] [--set NAME=VALUE ...]";
+
+struct Options {
+    std::string archive;
+    std::vector<std::pair<std::string, std::string>> settings; // Windows-1250
+};
+
+bool parse(const std::vector<std::string>& args, Options& options)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--set" && i + 1 < args.size()) {
+            std::string setting;
+            size_t equals = args[i + 1].find('=');
+            if (equals == std::string::npos || equals == 0 || !argumentToCp1250(args[++i], setting))
+                return false;
+            equals = setting.find('=');
+            options.settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+        } else if (options.archive.empty() && a.rfind("--", 0) != 0) {
+            options.archive = a;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool loadInto(TTavikPanelForm& form, const std::string& path)
+{
+    std::unique_ptr<RESDATFILE> archive = openArchive(path);
+    if (!archive)
+        return false;
+    if (!environmentValue("APPDATA").empty())
+        LogCreateFolders("lxr_Tavik");
+    CVektorPoziomow material;
+    LevelCounts counts;
+    std::string failure;
+    if (loadMaterial(*archive, material, counts, &form, &failure))
+        return true;
+    std::fprintf(stderr, "%s\n", cp1250::toUtf8(failure).c_str());
+    return false;
+}
+
+int run(const std::vector<std::string>& args)
+{
+    Options options;
+    if (!parse(args, options))
+        return usageOf("settings", kUsage);
+    HeadlessBackend headless;
+    BackendScope scope(headless);
+    headless.messageBoxResponder = [](const MessageBoxRequest& box) {
+        std::fprintf(stderr, "message: %s\n", escapeField(cp1250::toUtf8(box.text)).c_str());
+        return defaultAnswer(box.buttons ? box.buttons : mbOK);
+    };
+    TTavikPanelForm form(nullptr);
+    form.show();
+    if (!options.archive.empty() && !loadInto(form, options.archive))
+        return 1;
+    for (const auto& [name, value] : options.settings) {
+        std::string error;
+        if (!applySetting(form, name, value, &error))
+            return failWith(error);
+    }
+    printRecord({ form.settingsText() });
+    return 0;
+}
+
+Subcommand::Registrar reg({ "settings", kUsage, run });
+
+} // namespace
