@@ -60,16 +60,16 @@ std::vector<uint32_t> codepoints(std::string_view cp1250Text)
     return out;
 }
 
-std::pair<std::string, int> matchFile(const std::string& family, bool bold, bool italic)
+std::pair<std::string, int> matchFile(FcConfig* config, const std::string& family, bool bold, bool italic)
 {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::pair<std::string, int> found { "", 0 };
     FcChar8* file = nullptr;
     if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
@@ -95,7 +95,9 @@ FontEngine::FontEngine()
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) == 0)
         m_library = library;
-    FcInit();
+    // A configuration of our own, freed with the engine, leaves the process-wide one to
+    // whoever else in the process uses fontconfig.
+    m_fontconfig = FcInitLoadConfigAndFonts();
 }
 
 FontEngine::~FontEngine()
@@ -103,7 +105,8 @@ FontEngine::~FontEngine()
     m_faces.clear();
     if (m_library)
         FT_Done_FreeType(static_cast<FT_Library>(m_library));
-    FcFini(); // the configuration fontconfig keeps for the process
+    if (m_fontconfig)
+        FcConfigDestroy(static_cast<FcConfig*>(m_fontconfig));
 }
 
 FontEngine::Face* FontEngine::face(const TFont& font)
@@ -114,9 +117,9 @@ FontEngine::Face* FontEngine::face(const TFont& font)
         return it->second->ft ? it->second.get() : nullptr;
     auto entry = std::make_unique<Face>();
     for (const std::string& family : { familyFor(font.name()), std::string("Liberation Sans"), std::string("sans-serif") }) {
-        if (!m_library)
+        if (!m_library || !m_fontconfig)
             break;
-        auto [file, index] = matchFile(family, std::get<1>(key), std::get<2>(key));
+        auto [file, index] = matchFile(static_cast<FcConfig*>(m_fontconfig), family, std::get<1>(key), std::get<2>(key));
         if (file.empty() || FT_New_Face(static_cast<FT_Library>(m_library), file.c_str(), index, &entry->ft) != 0) {
             entry->ft = nullptr;
             continue;
