@@ -86,6 +86,10 @@ namespace Input {
 void keyDown(uint16_t key, TShiftState shift)
 {
     EventLoop::safeCall([&] { deliverKey(key, shift, true); });
+    // Backspace also arrives as a typed character, as on the platform, so edits delete with
+    // it whichever way a backend reports it.
+    if (key == vk::Back)
+        typeText("\b");
 }
 
 void keyUp(uint16_t key, TShiftState shift)

@@ -20,7 +20,8 @@ namespace Input {
 void keyDown(uint16_t key, TShiftState shift = 0);
 void keyUp(uint16_t key, TShiftState shift = 0);
 void pressKey(uint16_t key, TShiftState shift = 0); // down and up
-// Typed characters (Windows-1250) to the focused control, one key press each.
+// Typed characters (Windows-1250) to the focused control, one key press each. A key down of
+// Backspace types "\b" as well.
 void typeText(const std::string& text);
 
 void mouseDown(TForm& form, int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);

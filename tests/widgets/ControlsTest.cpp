@@ -137,7 +137,7 @@ TEST_F(ControlsTest, EditTypingCaretAndReadOnly)
     Input::pressKey(vk::Home);
     Input::typeText("1");
     Input::pressKey(vk::End);
-    Input::typeText("\b");
+    Input::pressKey(vk::Back);
     EXPECT_EQ(edit->text(), "14");
     edit->setReadOnly(true);
     Input::typeText("9");

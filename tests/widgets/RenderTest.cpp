@@ -83,6 +83,40 @@ TEST_F(RenderTest, FontsResolveAndAMissingFamilyFallsBack)
     EXPECT_EQ(canvas.textHeight("Ag"), 13);
 }
 
+// A label that paints as a label does and then draws over part of itself, the way the
+// highlighting label of the exercise screen works.
+class OverpaintedLabel : public TLabel {
+public:
+    using TLabel::TLabel;
+    void paint() override
+    {
+        TLabel::paint();
+        canvas().brush().setStyle(TBrushStyle::bsSolid);
+        canvas().brush().setColor(clYellow);
+        canvas().fillRect(Rect(2, 2, width() - 2, height() - 2));
+        canvas().font().setBold(true);
+        canvas().font().setColor(clRed);
+        canvas().brush().setStyle(TBrushStyle::bsClear);
+        canvas().textOut(4, 0, "bold");
+    }
+};
+
+TEST_F(RenderTest, DerivedControlsPaintOnTheirCanvas)
+{
+    TForm form(nullptr);
+    form.setBounds(0, 0, 200, 60);
+    auto* label = new OverpaintedLabel(&form);
+    label->setParent(&form);
+    label->setAutoSize(false);
+    label->setBounds(10, 10, 120, 30);
+    label->setColor(clBlue);
+    PixelBuffer p = Renderer::render(form);
+    EXPECT_EQ(p.colorAt(10, 10), clBlue);   // the label's own paint, inset kept
+    EXPECT_EQ(p.colorAt(125, 35), clYellow);
+    EXPECT_GT(countPixels(p, label->boundsRect(), clRed), 10);
+    EXPECT_EQ(label->className(), "OverpaintedLabel");
+}
+
 TEST_F(RenderTest, RendersToPng)
 {
     TempDir dir;
