@@ -3,20 +3,38 @@
 #include "GroupBuilder.h"
 #include "PolishText.h"
 
-#include <tuple>
 
 struct CBasePanelCont::RowSpec {
     const char* check;
     const char* label;
     const char* edit;
     const char* upDown;
-    const char* caption; // UTF-8, as are the hints
+    const char* caption; // UTF-8, as is the hint
     const char* hint;
     bool checked;
     int min, max, position;
-    bool switchable;
     bool checks; // the user types into the edit, so it gets the number field checks
 };
+
+namespace {
+
+// The number rows of the basic group: level, training time, reaction time, corrections and
+// extra sound presentations.
+const CBasePanelCont::RowSpec kRows[5] = {
+    { "CkPoziom", "LPoziom", "EPoziom", "UDPoziom", "Poziom trudności", "Początkowy poziom trudności.", true, 1, 100, 1,
+        true },
+    { "CkCzasTreningu", "LCzasTreningu", "ECzasTreningu", "UDCzasTreningu", "Czas treningu [min]",
+        "Ilość czasu przeznaczonego na trening.", true, 5, 60, 30, true },
+    { "CkCzasReakcji", "LCzasReakcji", "ECzasReakcji", "UDCzasReakcji", "Czas reakcji [min]",
+        "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania.", false, 1, 5, 3, true },
+    { "CkLiczbaPoprawek", "LLiczbaPoprawek", "ELiczbaPoprawek", "UDLiczbaPoprawek", "Liczba poprawień",
+        "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania.", true, 1, 3, 2, true },
+    { "CkLiczbaPowtPrez", "LLiczbaPowtPrez", "ELiczbaPowtPrez", "UDLiczbaPowtPrez", "Dod. prez. słuch.",
+        "Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla pojedyńczego zadania.", true, 0, 4, 2,
+        false },
+};
+
+} // namespace
 
 CBasePanelCont::CBasePanelCont(TComponent* owner, const Options& options)
     : TForm(owner), rowPowtPrez(options.rowPowtPrez), rowMinLiczbaZadan(options.rowMinLiczbaZadan),
@@ -39,48 +57,30 @@ void CBasePanelCont::BuildBasicGroup(TWinControl& host, TComponent* owner, TColo
     group.title(pl("Ustawienia podstawowe"));
     setHints({ &group.group() }, pl("Ustawienia podstawowe."));
 
-    const RowSpec specs[] = {
-        { "CkPoziom", "LPoziom", "EPoziom", "UDPoziom", "Poziom trudności", "Początkowy poziom trudności.", true, 1,
-            100, 1, switchPoziom, true },
-        { "CkCzasTreningu", "LCzasTreningu", "ECzasTreningu", "UDCzasTreningu", "Czas treningu [min]",
-            "Ilość czasu przeznaczonego na trening.", true, 5, 60, 30, switchCzasTreningu, true },
-        { "CkCzasReakcji", "LCzasReakcji", "ECzasReakcji", "UDCzasReakcji", "Czas reakcji [min]",
-            "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania.", false, 1, 5, 3,
-            switchCzasReakcji, true },
-        { "CkLiczbaPoprawek", "LLiczbaPoprawek", "ELiczbaPoprawek", "UDLiczbaPoprawek", "Liczba poprawień",
-            "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania.", true, 1, 3, 2,
-            switchLiczbaPoprawek, true },
-        { "CkLiczbaPowtPrez", "LLiczbaPowtPrez", "ELiczbaPowtPrez", "UDLiczbaPowtPrez", "Dod. prez. słuch.",
-            "Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla pojedyńczego zadania.", true, 0, 4,
-            2, switchLiczbaPowtPrez, false },
-    };
-    Row built[5] {};
+    Row members[5] = { { CkPoziom, LPoziom, EPoziom, UDPoziom },
+        { CkCzasTreningu, LCzasTreningu, ECzasTreningu, UDCzasTreningu },
+        { CkCzasReakcji, LCzasReakcji, ECzasReakcji, UDCzasReakcji },
+        { CkLiczbaPoprawek, LLiczbaPoprawek, ELiczbaPoprawek, UDLiczbaPoprawek },
+        { CkLiczbaPowtPrez, LLiczbaPowtPrez, ELiczbaPowtPrez, UDLiczbaPowtPrez } };
+    const bool switchable[5]
+        = { switchPoziom, switchCzasTreningu, switchCzasReakcji, switchLiczbaPoprawek, switchLiczbaPowtPrez };
     for (int k = 0; k < 4; ++k)
-        built[k] = buildRow(group, specs[k], (k + 1) * p + 5);
+        buildRow(group, kRows[k], (k + 1) * p + 5, switchable[k], members[k]);
     if (rowMinLiczbaZadan)
         buildMinTasksRow(group, 5 * p + 5);
     if (rowPowtPrez) {
-        built[4] = buildRow(group, specs[4], (5 + rowMinLiczbaZadan) * p + 5);
-        built[4].edit->setReadOnly(true);
+        buildRow(group, kRows[4], (5 + rowMinLiczbaZadan) * p + 5, switchable[4], members[4]);
+        ELiczbaPowtPrez->setReadOnly(true);
     }
-    std::tie(CkPoziom, LPoziom, EPoziom, UDPoziom) = std::tie(built[0].check, built[0].label, built[0].edit, built[0].upDown);
-    std::tie(CkCzasTreningu, LCzasTreningu, ECzasTreningu, UDCzasTreningu)
-        = std::tie(built[1].check, built[1].label, built[1].edit, built[1].upDown);
-    std::tie(CkCzasReakcji, LCzasReakcji, ECzasReakcji, UDCzasReakcji)
-        = std::tie(built[2].check, built[2].label, built[2].edit, built[2].upDown);
-    std::tie(CkLiczbaPoprawek, LLiczbaPoprawek, ELiczbaPoprawek, UDLiczbaPoprawek)
-        = std::tie(built[3].check, built[3].label, built[3].edit, built[3].upDown);
-    std::tie(CkLiczbaPowtPrez, LLiczbaPowtPrez, ELiczbaPowtPrez, UDLiczbaPowtPrez)
-        = std::tie(built[4].check, built[4].label, built[4].edit, built[4].upDown);
     buildListRows(group, p);
 }
 
 // One number row: a check box or, when the row cannot be switched, a label in its place (the
 // check box stays, hidden and checked), and the edit with its up-down centred on the row.
-CBasePanelCont::Row CBasePanelCont::buildRow(GroupBuilder& group, const RowSpec& spec, int top)
+// The row's controls are stored into the members row refers to.
+void CBasePanelCont::buildRow(GroupBuilder& group, const RowSpec& spec, int top, bool switchable, Row& row)
 {
     const int w = group.width();
-    Row row;
     row.check = group.checkBox(spec.check, pl(spec.caption), Bounds(w / 12, top, 4 * w / 6, 17), spec.checked);
     row.label = group.label(spec.label, pl(spec.caption), w / 12, top);
     const int centre = row.check->height();
@@ -88,18 +88,20 @@ CBasePanelCont::Row CBasePanelCont::buildRow(GroupBuilder& group, const RowSpec&
     row.upDown = group.upDown(
         spec.upDown, *row.edit, Bounds(w - 22, top + (centre - 24) / 2, 17, 24), spec.min, spec.max, spec.position);
     setHints({ row.check, row.edit, row.upDown }, pl(spec.hint));
-    row.check->setVisible(spec.switchable);
-    row.label->setVisible(!spec.switchable);
+    row.check->setVisible(switchable);
+    row.label->setVisible(!switchable);
     row.label->bringToFront();
     row.edit->setEnabled(spec.checked);
     row.upDown->setEnabled(spec.checked);
-    row.check->onClick = [row](TObject*) {
-        row.edit->setEnabled(row.check->checked());
-        row.upDown->setEnabled(row.check->checked());
+    TCheckBox* check = row.check;
+    TEdit* edit = row.edit;
+    TUpDown* upDown = row.upDown;
+    check->onClick = [check, edit, upDown](TObject*) {
+        edit->setEnabled(check->checked());
+        upDown->setEnabled(check->checked());
     };
     if (spec.checks)
-        attachChecks(*row.edit, *row.upDown);
-    return row;
+        attachChecks(*edit, *upDown);
 }
 
 void CBasePanelCont::buildMinTasksRow(GroupBuilder& group, int top)

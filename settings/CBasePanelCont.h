@@ -108,6 +108,8 @@ public:
     TButton* applyButton() const { return m_applyButton; }
     TButton* cancelButton() const { return m_cancelButton; }
 
+    struct RowSpec; // one number row of the basic group
+
 protected:
     // The number field checks: remember the text on entering; on leaving, the standard check,
     // then accepted when the value passed, or else the remembered text put back (fallback
@@ -115,14 +117,14 @@ protected:
     void attachChecks(TEdit& edit, TUpDown& range, std::function<void()> accepted = {}, const char* fallback = nullptr);
 
 private:
+    // The members that hold the controls of one number row.
     struct Row {
-        TCheckBox* check;
-        TLabel* label;
-        TEdit* edit;
-        TUpDown* upDown;
+        TCheckBox*& check;
+        TLabel*& label;
+        TEdit*& edit;
+        TUpDown*& upDown;
     };
-    struct RowSpec;
-    Row buildRow(GroupBuilder& group, const RowSpec& spec, int top);
+    void buildRow(GroupBuilder& group, const RowSpec& spec, int top, bool switchable, Row& row);
     void buildMinTasksRow(GroupBuilder& group, int top);
     void buildListRows(GroupBuilder& group, int pitch);
     TEdit* buildThresholdRow(
