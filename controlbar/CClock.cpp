@@ -98,14 +98,17 @@ CClock::CClock(TComponent* owner, const RESDATFILE& dataFile) : TPanel(owner), m
     SetFraction(1);
 }
 
+TRect CClock::tileRect(int tile, int side)
+{
+    const TileRect& r = kTileRects.at(size_t(tile));
+    return Rect(truncated(side, r.left), truncated(side, r.top), truncated(side, r.right), truncated(side, r.bottom));
+}
+
 void CClock::SetSize(int side)
 {
     setBounds(left(), top(), side, side);
-    for (size_t t = 0; t < tiles.size(); ++t) {
-        const TileRect& r = kTileRects[t];
-        int l = truncated(side, r.left), tp = truncated(side, r.top);
-        tiles[t]->setBounds(l, tp, truncated(side, r.right) - l, truncated(side, r.bottom) - tp);
-    }
+    for (int t = 0; t < kTiles; ++t)
+        tiles[size_t(t)]->setBoundsRect(tileRect(t, side));
 }
 
 void CClock::SetFraction(float x)

@@ -24,6 +24,9 @@ public:
     // The picture of a tile (0..7) in a state (0..60), e.g. "std\clock_4_0F.bmp".
     static const std::string& pictureName(int tile, int state);
 
+    // The rectangle of a tile (0..7) in a clock of the given side.
+    static TRect tileRect(int tile, int side);
+
     void SetSize(int side); // width, height and the tile rectangles
     // Clamps x to 0..1 (not-a-number counts as 0), takes the state nearest to it (rounding up
     // from a little under half a step) and loads the tiles whose picture name changed.
