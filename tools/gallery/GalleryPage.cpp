@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -10,6 +11,12 @@ std::vector<GalleryPage>& registry()
 {
     static std::vector<GalleryPage> pages;
     return pages;
+}
+
+std::map<std::string, std::string>& optionValues()
+{
+    static std::map<std::string, std::string> values;
+    return values;
 }
 
 } // namespace
@@ -22,6 +29,23 @@ GalleryPage::Registrar::Registrar(GalleryPage page)
 const std::vector<GalleryPage>& galleryPages()
 {
     return registry();
+}
+
+const char* pageOption(const std::string& name)
+{
+    auto it = optionValues().find(name);
+    return it == optionValues().end() ? nullptr : it->second.c_str();
+}
+
+bool setPageOption(const std::string& name, const char* value)
+{
+    for (const GalleryPage& p : registry())
+        for (const char* const* o = p.options; o && *o; ++o)
+            if (name == *o) {
+                optionValues()[name] = value;
+                return true;
+            }
+    return false;
 }
 
 void reportState(const std::string& cp1250Text)

@@ -16,6 +16,8 @@ struct GalleryPage {
     const char* name;
     const char* description;
     Build build;
+    // The page's own "--NAME VALUE" options (e.g. "--layout"), null-terminated, or nullptr.
+    const char* const* options = nullptr;
 
     struct Registrar {
         explicit Registrar(GalleryPage page);
@@ -23,6 +25,11 @@ struct GalleryPage {
 };
 
 const std::vector<GalleryPage>& galleryPages();
+
+// The value given on the command line for a page's own option, or nullptr.
+const char* pageOption(const std::string& name);
+// Takes "--NAME VALUE" when some page declares NAME; false otherwise.
+bool setPageOption(const std::string& name, const char* value);
 
 // Prints one line "state: TEXT" to standard output (UTF-8) and flushes it.
 void reportState(const std::string& cp1250Text);

@@ -2,6 +2,7 @@
 //   tavik-gallery [--page NAME]                             on the screen (SDL backend)
 //   tavik-gallery [--page NAME] --png OUT.png [--size WxH]  rendered headless, then exits
 //   --ppi N sets the screen's pixels per inch (96 by default)
+//   a page may take options of its own (listed with the pages)
 
 #include "GalleryPage.h"
 
@@ -27,8 +28,11 @@ struct Options {
 int usage()
 {
     std::fprintf(stderr, "usage: tavik-gallery [--page NAME] [--png OUT.png [--size WxH]] [--ppi N]\npages:\n");
-    for (const GalleryPage& p : galleryPages())
+    for (const GalleryPage& p : galleryPages()) {
         std::fprintf(stderr, "  %-12s %s\n", p.name, p.description);
+        for (const char* const* o = p.options; o && *o; ++o)
+            std::fprintf(stderr, "  %-12s   %s VALUE\n", "", *o);
+    }
     return 2;
 }
 
@@ -48,8 +52,10 @@ bool parse(int argc, char** argv, Options& o)
         } else if (a == "--ppi" && hasValue) {
             if (std::sscanf(argv[++i], "%d", &o.ppi) != 1 || o.ppi < 24 || o.ppi > 480)
                 return false;
-        } else
+        } else if (!(hasValue && setPageOption(a, argv[i + 1])))
             return false;
+        else
+            ++i;
     }
     return true;
 }
