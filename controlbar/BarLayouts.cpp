@@ -46,9 +46,14 @@ TrioButtons addTrio(ControlPanel& bar, const Trio& t)
         addButton(bar, bar.*t.third, t.thirdName, t.thirdCaption) };
 }
 
+// The grid layouts size their captions to the inside of the narrowest button's frame (its
+// 3-pixel border and a 3-pixel frame off each side), so that the caption which reaches the
+// limit, and keeps that size, still stays inside its button.
+constexpr int kFrameInset = 2 * (3 + 3);
+
 void fitReadable(ControlPanel& bar, std::initializer_list<ControlButton*> buttons, int heightLimit)
 {
-    FitButtonFonts(bar, buttons, narrowestWidth(buttons), heightLimit);
+    FitButtonFonts(bar, buttons, narrowestWidth(buttons) - kFrameInset, heightLimit);
 }
 
 void centreOver(TControl* item, const ControlButton& button)

@@ -102,7 +102,7 @@ std::vector<std::string> buttonNames(const ControlPanel& b)
 }
 
 // Every layout makes its own buttons, and the captions of every one of them are sized to be
-// read (the grid layouts fit them to their narrowest button).
+// read and stay inside their button (the grid layouts fit them to their narrowest button).
 TEST_P(EveryLayout, BuildsItsButtonsWithReadableCaptions)
 {
     const LayoutButtons& e = GetParam();
@@ -115,11 +115,7 @@ TEST_P(EveryLayout, BuildsItsButtonsWithReadableCaptions)
         for (TControl* child : b.children())
             if (auto* button = dynamic_cast<ControlButton*>(child)) {
                 EXPECT_GE(button->canvas().font().size(), 5) << button->name();
-                // The caption that reached the limit keeps that size; one size less fits.
-                EXPECT_LT(extentAt(button->canvas().font(), button->canvas().font().size() - 1,
-                              button->caption() + ".").x,
-                    button->width())
-                    << button->name();
+                EXPECT_LE(button->canvas().textWidth(button->caption()), button->width()) << button->name();
                 EXPECT_GT(button->height(), 0) << button->name();
             }
         ASSERT_NE(b.PanelInfo, nullptr);
