@@ -1,0 +1,373 @@
+#include "SdlBackend.h"
+
+#include "Application.h"
+#include "Cp1250.h"
+#include "Edit.h"
+#include "EventLoop.h"
+#include "Form.h"
+#include "Input.h"
+#include "Keys.h"
+#include "Screen.h"
+#include "ScreenResolution.h"
+#include "SdlKeys.h"
+#include "SdlWindow.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+TMouseButton mouseButton(uint8_t sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_RIGHT:
+        return TMouseButton::mbRight;
+    case SDL_BUTTON_MIDDLE:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
+    }
+}
+
+TShiftState currentShift()
+{
+    return SdlKeys::shiftState(uint16_t(SDL_GetModState()), SDL_GetMouseState(nullptr, nullptr));
+}
+
+// Typed UTF-8 as Windows-1250, leaving out what the code page cannot hold.
+std::string typedText(const char* utf8)
+{
+    std::string out;
+    for (const char* p = utf8; *p;) {
+        size_t length = 1;
+        while (p[length] && (static_cast<unsigned char>(p[length]) & 0xC0) == 0x80)
+            ++length;
+        bool lossy = false;
+        std::string one = cp1250::fromUtf8(std::string_view(p, length), &lossy);
+        if (!lossy)
+            out += one;
+        p += length;
+    }
+    return out;
+}
+
+// The pointer shape over a control: the first shape set on it or its parents.
+TCursor cursorAt(TForm& form, int x, int y)
+{
+    for (const TControl* c = Input::controlAt(form, x, y); c; c = c->parent())
+        if (c->cursor() != crDefault)
+            return c->cursor();
+    return crDefault;
+}
+
+} // namespace
+
+SdlBackend::SdlBackend()
+{
+    // A full-screen window must stay when a dialog opens above it, closing the last window is
+    // the program's business, and a click that focuses a window also acts on it.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("no display for windows: ") + SDL_GetError());
+    SDL_StopTextInput();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0)
+        m_pixelsPerInch = ScreenResolution::desktopPixelsPerInch();
+    m_sound.beforeBlocking = [this] { presentChanged(); };
+}
+
+SdlBackend::~SdlBackend()
+{
+    m_windows.clear();
+    for (auto& [id, cursor] : m_cursors)
+        SDL_FreeCursor(cursor);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlBackend::screenWidth() const
+{
+    SDL_DisplayMode mode;
+    return SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : 1024;
+}
+
+int SdlBackend::screenHeight() const
+{
+    SDL_DisplayMode mode;
+    return SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 768;
+}
+
+SdlWindow* SdlBackend::windowOf(uint32_t windowId) const
+{
+    for (const auto& w : m_windows)
+        if (w->id() == windowId)
+            return w.get();
+    return nullptr;
+}
+
+SdlWindow* SdlBackend::windowOf(const TForm& form) const
+{
+    for (const auto& w : m_windows)
+        if (&w->form() == &form)
+            return w.get();
+    return nullptr;
+}
+
+void SdlBackend::formShown(TForm& form)
+{
+    if (windowOf(form))
+        return;
+    SDL_Window* modalFor = nullptr;
+    if (form.isModal()) {
+        const auto& visible = EventLoop::visibleForms();
+        for (auto it = visible.rbegin(); it != visible.rend() && !modalFor; ++it)
+            if (SdlWindow* below = *it != &form ? windowOf(**it) : nullptr)
+                modalFor = below->window();
+    }
+    m_windows.push_back(std::make_unique<SdlWindow>(form, modalFor));
+}
+
+void SdlBackend::formHidden(TForm& form)
+{
+    m_tooltip.forget(form);
+    auto it = std::find_if(m_windows.begin(), m_windows.end(), [&](const auto& w) { return &w->form() == &form; });
+    if (it != m_windows.end())
+        m_windows.erase(it);
+    updateTextInput();
+}
+
+void SdlBackend::invalidate(TForm& form)
+{
+    if (SdlWindow* w = windowOf(form))
+        w->invalidate();
+}
+
+void SdlBackend::presentChanged()
+{
+    for (const auto& w : m_windows)
+        if (w->needsPresent())
+            w->present(m_tooltip);
+}
+
+void SdlBackend::focusChanged(TForm&, TWinControl*)
+{
+    updateTextInput();
+}
+
+// Typed text is on while an edit has the focus in the form that takes the keys.
+void SdlBackend::updateTextInput()
+{
+    TForm* active = EventLoop::activeForm();
+    auto* edit = active ? dynamic_cast<TEdit*>(active->activeControl()) : nullptr;
+    bool wanted = edit && edit->isShowing();
+    if (wanted == bool(SDL_IsTextInputActive()))
+        return;
+    if (!wanted) {
+        SDL_StopTextInput();
+        return;
+    }
+    TPoint at = edit->clientToForm({ 0, 0 });
+    SDL_Rect rect { at.x, at.y, edit->width(), edit->height() };
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+void SdlBackend::waitAndDispatch(int64_t deadline)
+{
+    updateTextInput();
+    presentChanged();
+    int64_t wakeAt = deadline;
+    if (m_tooltip.dueAt() >= 0 && (wakeAt < 0 || m_tooltip.dueAt() < wakeAt))
+        wakeAt = m_tooltip.dueAt();
+    SDL_Event event;
+    bool got = wakeAt < 0 ? SDL_WaitEvent(&event) != 0
+                          : SDL_WaitEventTimeout(&event, int(std::clamp<int64_t>(wakeAt - ticks(), 0, 1 << 30))) != 0;
+    if (got) {
+        dispatch(event);
+        while (SDL_PollEvent(&event))
+            dispatch(event);
+    }
+    if (m_tooltip.update(ticks()))
+        if (SdlWindow* w = windowOf(*m_tooltip.form()))
+            w->invalidate();
+}
+
+void SdlBackend::dispatch(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        Application().terminate();
+        break;
+    case SDL_WINDOWEVENT:
+        windowEvent(event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        keyEvent(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        textEvent(event.text);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        buttonEvent(event.button);
+        break;
+    case SDL_MOUSEMOTION:
+        motionEvent(event.motion);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::windowEvent(const SDL_WindowEvent& event)
+{
+    SdlWindow* w = windowOf(event.windowID);
+    if (!w)
+        return;
+    TForm& form = w->form();
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        EventLoop::safeCall([&form] { form.close(); });
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        w->exposed();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        w->moved(event.data1, event.data2);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        w->resized(event.data1, event.data2);
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        dismissTooltip();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // While a modal form is up, the windows below it send the focus back to it.
+        if (TForm* active = EventLoop::activeForm(); active && active != &form && active->isModal())
+            if (SdlWindow* top = windowOf(*active))
+                SDL_RaiseWindow(top->window());
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::dismissTooltip()
+{
+    const TForm* form = m_tooltip.form();
+    if (m_tooltip.dismiss() && form)
+        if (SdlWindow* w = windowOf(*form))
+            w->invalidate();
+}
+
+void SdlBackend::keyEvent(const SDL_KeyboardEvent& event)
+{
+    uint16_t key = SdlKeys::virtualKey(event.keysym);
+    if (!key)
+        return;
+    TShiftState shift = SdlKeys::shiftState(event.keysym.mod, SDL_GetMouseState(nullptr, nullptr));
+    if (event.type == SDL_KEYUP) {
+        Input::keyUp(key, shift);
+        return;
+    }
+    dismissTooltip();
+    Input::keyDown(key, shift);
+    // Backspace is a typed character too: the edit deletes with it.
+    if (key == vk::Back && SDL_IsTextInputActive())
+        Input::typeText("\b");
+}
+
+void SdlBackend::textEvent(const SDL_TextInputEvent& event)
+{
+    std::string text = typedText(event.text);
+    if (!text.empty())
+        Input::typeText(text);
+}
+
+TForm* SdlBackend::pointerForm(uint32_t windowId) const
+{
+    SdlWindow* w = windowOf(windowId);
+    if (!w)
+        return nullptr;
+    TForm* active = EventLoop::activeForm();
+    if (active && active->isModal() && active != &w->form())
+        return nullptr;
+    return &w->form();
+}
+
+void SdlBackend::buttonEvent(const SDL_MouseButtonEvent& event)
+{
+    dismissTooltip();
+    TForm* form = pointerForm(event.windowID);
+    if (!form)
+        return;
+    TMouseButton button = mouseButton(event.button);
+    TShiftState shift = currentShift();
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        Input::mouseDown(*form, event.x, event.y, button, shift);
+    else
+        Input::mouseUp(*form, event.x, event.y, button, shift);
+}
+
+void SdlBackend::motionEvent(const SDL_MouseMotionEvent& event)
+{
+    TForm* form = pointerForm(event.windowID);
+    if (!form)
+        return;
+    Input::mouseMove(*form, event.x, event.y, currentShift());
+    bool wasShowing = m_tooltip.isShowing();
+    const TForm* before = m_tooltip.form();
+    m_tooltip.pointerAt(*form, event.x, event.y, ticks());
+    if (wasShowing && !m_tooltip.isShowing() && before)
+        if (SdlWindow* w = windowOf(*before))
+            w->invalidate();
+    if (Screen().cursor() == crDefault)
+        applyCursor(cursorAt(*form, event.x, event.y));
+}
+
+void SdlBackend::screenCursorChanged(TCursor cursor)
+{
+    applyCursor(cursor);
+}
+
+SDL_Cursor* SdlBackend::systemCursor(SDL_SystemCursor id)
+{
+    auto it = m_cursors.find(id);
+    if (it != m_cursors.end())
+        return it->second;
+    SDL_Cursor* made = SDL_CreateSystemCursor(id);
+    m_cursors[id] = made;
+    return made;
+}
+
+void SdlBackend::applyCursor(TCursor cursor)
+{
+    if (cursor == crNone) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+    switch (cursor) {
+    case crIBeam:
+        id = SDL_SYSTEM_CURSOR_IBEAM;
+        break;
+    case crCross:
+        id = SDL_SYSTEM_CURSOR_CROSSHAIR;
+        break;
+    case crHourGlass:
+        id = SDL_SYSTEM_CURSOR_WAIT;
+        break;
+    case crHandPoint:
+        id = SDL_SYSTEM_CURSOR_HAND;
+        break;
+    default:
+        break;
+    }
+    if (SDL_Cursor* c = systemCursor(id))
+        SDL_SetCursor(c);
+    SDL_ShowCursor(SDL_ENABLE);
+}

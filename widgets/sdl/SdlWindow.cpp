@@ -1,0 +1,135 @@
+#include "SdlWindow.h"
+
+#include "Cp1250.h"
+#include "Form.h"
+#include "Renderer.h"
+#include "Tooltip.h"
+
+#include <stdexcept>
+
+namespace {
+
+uint32_t windowFlags(const TForm& form)
+{
+    uint32_t flags = SDL_WINDOW_HIDDEN;
+    bool borderless = form.borderStyle() == TFormBorderStyle::bsNone;
+    bool maximised = form.windowState() == TWindowState::wsMaximized;
+    if (borderless)
+        flags |= SDL_WINDOW_BORDERLESS;
+    if (borderless && maximised)
+        return flags | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (maximised)
+        flags |= SDL_WINDOW_MAXIMIZED;
+    if (form.borderStyle() == TFormBorderStyle::bsSizeable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    return flags;
+}
+
+std::runtime_error sdlError(const char* what)
+{
+    return std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(TForm& form, SDL_Window* modalFor)
+    : m_form(form)
+{
+    uint32_t flags = windowFlags(form);
+    m_fullScreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_title = cp1250::toUtf8(form.caption());
+    m_placed = form.boundsRect();
+    m_window = SDL_CreateWindow(
+        m_title.c_str(), form.left(), form.top(), std::max(1, form.width()), std::max(1, form.height()), flags);
+    if (!m_window)
+        throw sdlError("cannot open a window");
+    m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_renderer)
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        SDL_DestroyWindow(m_window);
+        throw sdlError("cannot draw in a window");
+    }
+    if (modalFor)
+        SDL_SetWindowModalFor(m_window, modalFor);
+}
+
+SdlWindow::~SdlWindow()
+{
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+}
+
+void SdlWindow::followForm()
+{
+    std::string title = cp1250::toUtf8(m_form.caption());
+    if (title != m_title) {
+        m_title = title;
+        SDL_SetWindowTitle(m_window, m_title.c_str());
+    }
+    TRect bounds = m_form.boundsRect();
+    if (m_fullScreen || bounds == m_placed)
+        return;
+    if (bounds.left != m_placed.left || bounds.top != m_placed.top)
+        SDL_SetWindowPosition(m_window, bounds.left, bounds.top);
+    if (bounds.width() != m_placed.width() || bounds.height() != m_placed.height())
+        SDL_SetWindowSize(m_window, std::max(1, bounds.width()), std::max(1, bounds.height()));
+    m_placed = bounds;
+}
+
+void SdlWindow::upload()
+{
+    int w = m_frame.width(), h = m_frame.height();
+    if (!m_texture || w != m_textureWidth || h != m_textureHeight) {
+        if (m_texture)
+            SDL_DestroyTexture(m_texture);
+        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        m_textureWidth = w;
+        m_textureHeight = h;
+    }
+    if (m_texture)
+        SDL_UpdateTexture(m_texture, nullptr, m_frame.row(0), w * int(sizeof(uint32_t)));
+}
+
+void SdlWindow::present(const Tooltip& tooltip)
+{
+    followForm();
+    if (m_dirty && m_form.width() > 0 && m_form.height() > 0) {
+        Renderer::render(m_form, m_frame);
+        if (tooltip.isShowing() && tooltip.form() == &m_form)
+            tooltip.paint(m_frame);
+        upload();
+    }
+    m_dirty = false;
+    m_exposed = false;
+    if (!m_shown) {
+        m_shown = true;
+        SDL_ShowWindow(m_window);
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    if (m_texture) {
+        SDL_Rect at { 0, 0, m_textureWidth, m_textureHeight };
+        SDL_RenderCopy(m_renderer, m_texture, nullptr, &at);
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlWindow::moved(int x, int y)
+{
+    if (m_fullScreen || (x == m_form.left() && y == m_form.top()))
+        return;
+    m_placed = Bounds(x, y, m_form.width(), m_form.height());
+    m_form.setBounds(x, y, m_form.width(), m_form.height());
+}
+
+void SdlWindow::resized(int width, int height)
+{
+    m_exposed = true;
+    if (m_fullScreen || (width == m_form.width() && height == m_form.height()))
+        return;
+    m_placed = Bounds(m_form.left(), m_form.top(), width, height);
+    m_form.setBounds(m_form.left(), m_form.top(), width, height);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "PixelBuffer.h"
+#include "Types.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+class TForm;
+class Tooltip;
+
+// The window of one visible top-level form. The form's bounds are the window's client area
+// on the screen. A borderless form shown maximised gets a full-screen borderless window; a
+// sizeable form a resizable one; dialog and single-border forms keep their size. The window
+// shows the form's software-rendered picture through a streaming texture, rendered again only
+// when the form has changed.
+class SdlWindow {
+public:
+    // modalFor: the window a modal form is shown above, or nullptr. Throws std::runtime_error
+    // when SDL cannot make the window.
+    SdlWindow(TForm& form, SDL_Window* modalFor);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    TForm& form() const { return m_form; }
+    SDL_Window* window() const { return m_window; }
+    uint32_t id() const { return SDL_GetWindowID(m_window); }
+
+    void invalidate() { m_dirty = true; }
+    void exposed() { m_exposed = true; }
+    bool needsPresent() const { return m_dirty || m_exposed; }
+    // Renders the form when it changed (with the tooltip on top when it is this form's),
+    // follows the form's bounds and caption, and shows the picture.
+    void present(const Tooltip& tooltip);
+
+    // The window was moved or resized from outside (the window manager, the user).
+    void moved(int x, int y);
+    void resized(int width, int height);
+
+private:
+    void followForm();
+    void upload();
+
+    TForm& m_form;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    int m_textureWidth = 0;
+    int m_textureHeight = 0;
+    PixelBuffer m_frame;
+    TRect m_placed; // the bounds last given to (or reported by) the window
+    std::string m_title; // UTF-8
+    bool m_fullScreen = false;
+    bool m_dirty = true;
+    bool m_exposed = false;
+    bool m_shown = false;
+};
