@@ -12,8 +12,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   # fonts the screens ask for by name
   fonts-dejavu-core fonts-liberation2
-  # a real X server for the end-to-end tests
-  xvfb xdotool
+  # a real X server for the end-to-end tests, and screenshots of its windows
+  xvfb xdotool imagemagick
   # building the demo material
   espeak-ng fonts-noto-color-emoji
 )

@@ -1,15 +1,18 @@
 // tavik-gallery: shows the controls of the widget layer, page by page.
-//   tavik-gallery [--page NAME]                             on the screen (SDL backend)
+//   tavik-gallery [--page NAME] [--list-controls]           on the screen (SDL backend)
 //   tavik-gallery [--page NAME] --png OUT.png [--size WxH]  rendered headless, then exits
-//   --ppi N sets the screen's pixels per inch (96 by default)
+//   --ppi N sets the screen's pixels per inch (96 by default headless, the desktop's on screen)
 //   a page may take options of its own (listed with the pages)
 
 #include "GalleryPage.h"
 
+#include "ComboBox.h"
+#include "Cp1250.h"
 #include "Form.h"
 #include "HeadlessBackend.h"
 #include "Renderer.h"
 #include "Screen.h"
+#include "SdlBackend.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,14 +23,16 @@ namespace {
 struct Options {
     std::string page = "controls";
     std::string png;
+    bool listControls = false;
     int width = 1024;
     int height = 768;
-    int ppi = 96;
+    int ppi = 0; // 0: the backend's
 };
 
 int usage()
 {
-    std::fprintf(stderr, "usage: tavik-gallery [--page NAME] [--png OUT.png [--size WxH]] [--ppi N]\npages:\n");
+    std::fprintf(stderr,
+        "usage: tavik-gallery [--page NAME] [--list-controls | --png OUT.png [--size WxH]] [--ppi N]\npages:\n");
     for (const GalleryPage& p : galleryPages()) {
         std::fprintf(stderr, "  %-12s %s\n", p.name, p.description);
         for (const char* const* o = p.options; o && *o; ++o)
@@ -43,6 +48,8 @@ bool parse(int argc, char** argv, Options& o)
         bool hasValue = i + 1 < argc;
         if (a == "--page" && hasValue)
             o.page = argv[++i];
+        else if (a == "--list-controls")
+            o.listControls = true;
         else if (a == "--png" && hasValue)
             o.png = argv[++i];
         else if (a == "--size" && hasValue) {
@@ -70,7 +77,7 @@ const GalleryPage* findPage(const std::string& name)
 
 int renderHeadless(const GalleryPage& page, const Options& o)
 {
-    HeadlessBackend headless(o.width, o.height, o.ppi);
+    HeadlessBackend headless(o.width, o.height, o.ppi > 0 ? o.ppi : 96);
     BackendScope scope(headless);
     std::unique_ptr<TForm> form = page.build(o.width, o.height);
     form->show();
@@ -82,12 +89,46 @@ int renderHeadless(const GalleryPage& page, const Options& o)
     return 0;
 }
 
-// The on-screen mode belongs to the screen backend; until it is linked in, the gallery only
-// renders to PNG.
-int runOnScreen(const GalleryPage&, const Options&)
+// Prints "control: NAME LEFT TOP WIDTH HEIGHT" in form coordinates for every named control
+// of the form, and "list: NAME LEFT TOP WIDTH HEIGHT ROW" for where a drop-down list opens,
+// so that a script can point at them.
+void listControls(const TForm& form)
 {
-    std::fprintf(stderr, "tavik-gallery: built without the screen backend; use --png OUT.png\n");
-    return 1;
+    for (const TComponent* owned : form.ownedComponents()) {
+        auto* c = dynamic_cast<const TControl*>(owned);
+        if (!c || c->name().empty() || c->parentForm() != &form)
+            continue;
+        TPoint at = c->clientToForm({ 0, 0 });
+        std::string name = cp1250::toUtf8(c->name());
+        std::printf("control: %s %d %d %d %d\n", name.c_str(), at.x, at.y, c->width(), c->height());
+        if (auto* combo = dynamic_cast<const TComboBox*>(c)) {
+            TRect r = combo->listRect();
+            std::printf(
+                "list: %s %d %d %d %d %d\n", name.c_str(), r.left, r.top, r.width(), r.height(), combo->itemHeight());
+        }
+    }
+    std::fflush(stdout);
+}
+
+// The page in a window of its own until it is closed (Escape, the window's close button).
+int runOnScreen(const GalleryPage& page, const Options& o)
+{
+    std::unique_ptr<SdlBackend> screen;
+    try {
+        screen = std::make_unique<SdlBackend>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavik-gallery: %s\n", e.what());
+        return 1;
+    }
+    BackendScope scope(*screen);
+    if (o.ppi > 0)
+        Screen().setPixelsPerInch(o.ppi);
+    std::unique_ptr<TForm> form = page.build(o.width, o.height);
+    form->setShowHint(true);
+    if (o.listControls)
+        listControls(*form);
+    form->showModal();
+    return 0;
 }
 
 } // namespace
