@@ -6,7 +6,6 @@
 #include "EventLoop.h"
 #include "Form.h"
 #include "Input.h"
-#include "Keys.h"
 #include "Screen.h"
 #include "ScreenResolution.h"
 #include "SdlKeys.h"
@@ -276,9 +275,6 @@ void SdlBackend::keyEvent(const SDL_KeyboardEvent& event)
     }
     dismissTooltip();
     Input::keyDown(key, shift);
-    // Backspace is a typed character too: the edit deletes with it.
-    if (key == vk::Back && SDL_IsTextInputActive())
-        Input::typeText("\b");
 }
 
 void SdlBackend::textEvent(const SDL_TextInputEvent& event)
