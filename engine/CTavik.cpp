@@ -1,5 +1,6 @@
 #include "CTavik.h"
 
+#include "AuditResources.h"
 #include "Clock.h"
 #include "Convert.h"
 #include "LoadMaterial.h"
@@ -60,6 +61,11 @@ void CTavik::connect(SettingsControls* settings, EngineWindow* window)
 bool CTavik::loadMaterial(LevelCountsReceiver* form)
 {
     return ::loadMaterial(dataFile, material, levelCounts, form);
+}
+
+void CTavik::auditResources() const
+{
+    ::auditResources(dataFile, material);
 }
 
 bool CTavik::readSettings()

@@ -43,6 +43,8 @@ public:
 
     // The material of the archive; the form, when given, learns the level counts as they grow.
     bool loadMaterial(LevelCountsReceiver* form);
+    // The log entry of the photos and recordings the material names but the archive lacks.
+    void auditResources() const;
 
     // Fills props from the settings panel and logs them. False, with a message box and without
     // the log entry, when a number field holds no number (the fields read until then are kept).
