@@ -1,22 +1,27 @@
 // tavik-inspect screens ARCHIVE --seed S [--screens K] [--set NAME=VALUE ...]: what the
 // generator makes of the archive under the given settings, screen by screen, without answers.
 #include "CTavik.h"
+#include "CaptureSettings.h"
 #include "Convert.h"
 #include "Cp1250.h"
+#include "FormControls.h"
+#include "HeadlessBackend.h"
 #include "Log.h"
 #include "OpenArchive.h"
 #include "Output.h"
 #include "ProcessInfo.h"
-#include "SettingsControls.h"
 #include "Subcommand.h"
+#include "TTavikPanelForm.h"
+#include "Widgets.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
+
+void clickTowards(TTavikPanelForm& form, TUpDown& upDown, int target);
 
 const char* const kUsage = "ARCHIVE --seed S [--screens K] [--set NAME=VALUE ...]";
 
@@ -27,64 +32,57 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> settings; // Windows-1250
 };
 
-// FIXME: a table of the settings panel's initial values stands in for the panel itself until
-// the settings form is available here; it applies none of the panel's rules.
-class InitialPanel : public SettingsControls {
-public:
-    std::optional<std::string> text(std::string_view name) const override
-    {
-        auto it = m_values.find(std::string(name));
-        return it == m_values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool isChecked(std::string_view name) const override { return text(name).value_or("0") == "1"; }
-    int32_t itemIndex(std::string_view name) const override { return tryStrToInt(text(name).value_or("")).value_or(-1); }
-    int32_t position(std::string_view name) const override
-    {
-        return tryStrToInt(text("E" + std::string(name.substr(2))).value_or("")).value_or(0);
-    }
-    void setText(std::string_view name, const std::string& value) override { m_values[std::string(name)] = value; }
-    void setPosition(std::string_view name, int32_t value) override
-    {
-        m_values["E" + std::string(name.substr(2))] = std::to_string(value);
-    }
-    void selectItem(std::string_view name, int32_t index) override { setText(name, std::to_string(index)); }
-    void capture(LPAR&) const override { }
-    void showMessage(const std::string& message) override
-    {
-        std::fprintf(stderr, "tavik-inspect: %s\n", cp1250::toUtf8(message).c_str());
-    }
-
-    // NAME=VALUE as the settings subcommand takes it: an up-down's position goes into its edit,
-    // a radio button turns off the others of its group.
-    bool set(const std::string& name, const std::string& value)
-    {
-        if (name.size() < 3)
-            return false;
-        if (name.rfind("UD", 0) == 0) {
-            setPosition(name, tryStrToInt(value).value_or(0));
-            return true;
-        }
-        for (const auto& group : kRadioGroups) {
-            if (std::find(group.begin(), group.end(), name) != group.end() && value == "1") {
-                for (const std::string& other : group)
-                    m_values[other] = "0";
-            }
-        }
-        m_values[name] = value;
+// A setting changed as a user changes it: an edit gets the text typed and loses the focus, a
+// check box or radio button is clicked into the state 1 or 0, an up-down is clicked towards the
+// position, a drop-down list gets the item index. False when the panel has no such control or
+// the value does not fit it.
+bool applySetting(TTavikPanelForm& form, const std::string& name, const std::string& value)
+{
+    TControl* control = form.control(name);
+    if (auto* edit = dynamic_cast<TEdit*>(control)) {
+        Input::focus(*edit);
+        edit->selectAll();
+        Input::pressKey(vk::Delete);
+        Input::typeText(cp1250::toUtf8(value));
+        Input::focus(*form.applyButton());
         return true;
     }
+    if (auto* button = dynamic_cast<TButtonControl*>(control)) {
+        if (value != "0" && value != "1")
+            return false;
+        if (button->checked() != (value == "1"))
+            Input::click(*button);
+        return true;
+    }
+    std::optional<int> number = tryStrToInt(value);
+    if (auto* list = dynamic_cast<TComboBox*>(control)) {
+        if (!number || *number < -1 || *number >= static_cast<int>(list->items().size()))
+            return false;
+        list->setItemIndex(*number);
+        return true;
+    }
+    if (auto* upDown = dynamic_cast<TUpDown*>(control)) {
+        if (!number)
+            return false;
+        clickTowards(form, *upDown, *number);
+        return true;
+    }
+    return false;
+}
 
-private:
-    inline static const std::vector<std::vector<std::string>> kRadioGroups {
-        {"RBCzasownik", "RBWyrazenia", "RBZdania"}, {"RBZnikanie", "RBUzupelnianie"}, {"RBDetekcja", "RBAnaliza"}};
-    std::map<std::string, std::string> m_values {{"EPoziom", "1"}, {"ECzasTreningu", "30"}, {"ECzasReakcji", "30"},
-        {"ELiczbaPoprawek", "0"}, {"EPoziomWyzszy", "80"}, {"EPoziomNizszy", "60"}, {"ELiczbaPowtPrez", "2"},
-        {"EOpoznienie", "10"}, {"EPoziomMaterial", "1"}, {"ENoElements", "4"}, {"CkPoziom", "1"},
-        {"CkCzasTreningu", "1"}, {"CkLiczbaPoprawek", "1"}, {"CkLiczbaPowtPrez", "1"}, {"CkPodpis", "1"},
-        {"CkPonownaPrez", "1"}, {"RBCzasownik", "1"}, {"CkWykluczenia", "1"}, {"RBZnikanie", "1"},
-        {"CkKlawiatura", "1"}, {"CkMysz", "1"}, {"CkInformacjaWzrokowa", "1"}, {"RBDetekcja", "1"},
-        {"CBInfoPanel", "1"}, {"CBSzybkosc", "1"}};
-};
+// Arrow clicks until the position is reached or stops moving.
+void clickTowards(TTavikPanelForm& form, TUpDown& upDown, int target)
+{
+    for (int previous = upDown.position(); previous != target;) {
+        bool up = target > previous;
+        TPoint at = upDown.clientToForm({upDown.width() / 2, up ? 3 : upDown.height() - 3});
+        Input::clickAt(form, at.x, at.y);
+        int now = upDown.position();
+        if (now == previous || (up ? now > target : now < target))
+            return;
+        previous = now;
+    }
+}
 
 bool parse(const std::vector<std::string>& args, Options& options)
 {
@@ -147,6 +145,25 @@ int runScreens(CTavik& engine, const Options& options)
     return 0;
 }
 
+// The panel lives on a headless backend whose clock is the system's, like a fresh settings
+// form in the host; its message boxes go to stderr and are dismissed.
+struct HeadlessPanel {
+    HeadlessBackend headless;
+    BackendScope scope {headless};
+    TTavikPanelForm form {nullptr};
+    FormControls controls {form, "Tavik", [this](LPAR& list) { CaptureSettings(*form.Panel_Tavik, list); }};
+
+    HeadlessPanel()
+    {
+        headless.setStartDateTime(SystemClock().now());
+        headless.messageBoxResponder = [](const MessageBoxRequest& request) {
+            std::fprintf(stderr, "tavik-inspect: %s\n", cp1250::toUtf8(request.text).c_str());
+            return defaultAnswer(request.buttons);
+        };
+        form.show();
+    }
+};
+
 int run(const std::vector<std::string>& args)
 {
     Options options;
@@ -156,15 +173,15 @@ int run(const std::vector<std::string>& args)
         return 1;
     if (!environmentValue("APPDATA").empty())
         LogCreateFolders("lxr_Tavik");
-    InitialPanel panel;
-    for (const auto& [name, value] : options.settings) {
-        if (!panel.set(name, value))
-            return failWith("no setting '" + cp1250::toUtf8(name) + "'");
-    }
+    auto panel = std::make_unique<HeadlessPanel>();
     CTavik engine(options.archive);
-    engine.connect(&panel, nullptr);
-    if (!engine.loadMaterial(nullptr))
+    engine.connect(&panel->controls, nullptr);
+    if (!engine.loadMaterial(&panel->form))
         return failWith("the material of '" + options.archive + "' cannot be loaded");
+    for (const auto& [name, value] : options.settings) {
+        if (!applySetting(panel->form, name, value))
+            return failWith("cannot set '" + cp1250::toUtf8(name) + "' to '" + cp1250::toUtf8(value) + "'");
+    }
     engine.random().seed(options.seed);
     if (!engine.readSettings())
         return 1;
