@@ -87,6 +87,9 @@ TEST_F(ScreensTool, RefusesWhatItCannotRun)
     EXPECT_EQ(screens({"--screens", "3"}).exitCode, 2); // no seed
     EXPECT_EQ(screens({"--seed", "x"}).exitCode, 2);
     EXPECT_EQ(screens({"--seed", "1", "--set", "nothing"}).exitCode, 2);
+    EXPECT_EQ(screens({"--seed", "1", "--set", "CkNothing=1"}).exitCode, 1);
+    EXPECT_EQ(screens({"--seed", "1", "--set", "ECzasReakcji=45"}).exitCode, 1); // disabled until checked
+    EXPECT_EQ(screens({"--seed", "1", "--set", "CkCzasReakcji=1", "--set", "ECzasReakcji=45"}).exitCode, 0);
     ProgramResult missing = runProgram("tavik-inspect", {"screens", log.dir().file("none.dat"), "--seed", "1"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("cannot open archive"), std::string::npos);

@@ -21,8 +21,6 @@
 
 namespace {
 
-void clickTowards(TTavikPanelForm& form, TUpDown& upDown, int target);
-
 const char* const kUsage = "ARCHIVE --seed S [--screens K] [--set NAME=VALUE ...]";
 
 struct Options {
@@ -31,6 +29,20 @@ struct Options {
     int32_t screens = 10;
     std::vector<std::pair<std::string, std::string>> settings; // Windows-1250
 };
+
+// Arrow clicks until the position is reached or stops moving.
+void clickTowards(TTavikPanelForm& form, TUpDown& upDown, int target)
+{
+    for (int previous = upDown.position(); previous != target;) {
+        bool up = target > previous;
+        TPoint at = upDown.clientToForm({upDown.width() / 2, up ? 3 : upDown.height() - 3});
+        Input::clickAt(form, at.x, at.y);
+        int now = upDown.position();
+        if (now == previous || (up ? now > target : now < target))
+            return;
+        previous = now;
+    }
+}
 
 // A setting changed as a user changes it: an edit gets the text typed and loses the focus, a
 // check box or radio button is clicked into the state 1 or 0, an up-down is clicked towards the
@@ -41,6 +53,8 @@ bool applySetting(TTavikPanelForm& form, const std::string& name, const std::str
     TControl* control = form.control(name);
     if (auto* edit = dynamic_cast<TEdit*>(control)) {
         Input::focus(*edit);
+        if (!edit->focused()) // disabled or hidden: nobody can type into it
+            return false;
         edit->selectAll();
         Input::pressKey(vk::Delete);
         Input::typeText(cp1250::toUtf8(value));
@@ -68,20 +82,6 @@ bool applySetting(TTavikPanelForm& form, const std::string& name, const std::str
         return true;
     }
     return false;
-}
-
-// Arrow clicks until the position is reached or stops moving.
-void clickTowards(TTavikPanelForm& form, TUpDown& upDown, int target)
-{
-    for (int previous = upDown.position(); previous != target;) {
-        bool up = target > previous;
-        TPoint at = upDown.clientToForm({upDown.width() / 2, up ? 3 : upDown.height() - 3});
-        Input::clickAt(form, at.x, at.y);
-        int now = upDown.position();
-        if (now == previous || (up ? now > target : now < target))
-            return;
-        previous = now;
-    }
 }
 
 bool parse(const std::vector<std::string>& args, Options& options)
