@@ -11,64 +11,71 @@
 
 namespace {
 
-template <class T> T* make(TComponent* owner, TWinControl* parent, int left, int top)
+template <class T> T* make(TComponent* owner, TWinControl* parent, int left, int top, int width, int height)
 {
     auto* control = new T(owner);
     control->setParent(parent);
-    control->setLeft(left);
-    control->setTop(top);
+    control->setBounds(left, top, width, height);
     return control;
+}
+
+// The dialog and its parts, freed part by part after it closed.
+struct TempoDialog {
+    std::unique_ptr<TForm> form; // held here too, so it goes even when its loop ends by an exception
+    TLabel* prompt = nullptr;
+    TGroupBox* group = nullptr;
+    std::array<TRadioButton*, 3> choices {};
+    TButton* ok = nullptr;
+};
+
+void build(TempoDialog& d, TComponent* owner)
+{
+    d.form.reset(new TForm(owner));
+    TForm* form = d.form.get();
+    form->setBounds(0, 0, 200, 185);
+    form->setPosition(TPosition::poScreenCenter);
+    form->setCaption("Przyspieszenie");
+    form->setBorderStyle(TFormBorderStyle::bsDialog);
+    d.prompt = make<TLabel>(form, form, 8, 8, 177, 20);
+    d.prompt->setAutoSize(false);
+    d.prompt->setCaption("Okre\x9Cl tempo zadania:"); // "Określ tempo zadania:"
+    d.group = make<TGroupBox>(form, form, 8, 28, form->width() - 3 * 8, 85);
+    d.group->setCaption("Tempo");
+    // "wolne (domyślne)", "normalne", "szybkie", at the default size of a radio button
+    const std::array<const char*, 3> captions { "wolne (domy\x9Clne)", "normalne", "szybkie" };
+    for (size_t i = 0; i < d.choices.size(); ++i) {
+        TRadioButton* choice = d.choices[i] = new TRadioButton(form);
+        choice->setParent(d.group);
+        choice->setLeft(28);
+        choice->setTop(18 + 20 * int(i));
+        choice->setCaption(captions[i]);
+    }
+    d.ok = make<TButton>(form, form, 100, 120, 82, 30);
+    d.ok->setCaption("OK");
+    d.ok->setDefault(true);
+    d.ok->setModalResult(mrCancel);
 }
 
 } // namespace
 
 int32_t AskTempo(TComponent* owner, int32_t currentTempo)
 {
-    // Held here too, so that the dialog goes away even when its loop ends by an exception.
-    std::unique_ptr<TForm> dialog(new TForm(owner));
-    TForm* form = dialog.get();
-    form->setBounds(0, 0, 200, 185);
-    form->setPosition(TPosition::poScreenCenter);
-    form->setCaption("Przyspieszenie");
-    form->setBorderStyle(TFormBorderStyle::bsDialog);
-
-    auto* prompt = make<TLabel>(form, form, 8, 8);
-    prompt->setAutoSize(false);
-    prompt->setBounds(8, 8, 177, 20);
-    prompt->setCaption("Okre\x9Cl tempo zadania:"); // "Określ tempo zadania:"
-
-    auto* group = make<TGroupBox>(form, form, 8, 28);
-    group->setBounds(8, 28, form->width() - 3 * 8, 85);
-    group->setCaption("Tempo");
-
-    // "wolne (domyślne)", "normalne", "szybkie"
-    const std::array<const char*, 3> captions { "wolne (domy\x9Clne)", "normalne", "szybkie" };
-    std::array<TRadioButton*, 3> choices {};
-    for (size_t i = 0; i < choices.size(); ++i) {
-        choices[i] = make<TRadioButton>(form, group, 28, 18 + 20 * int(i));
-        choices[i]->setCaption(captions[i]);
-    }
-
-    auto* ok = make<TButton>(form, form, 100, 120);
-    ok->setBounds(100, 120, 82, 30);
-    ok->setCaption("OK");
-    ok->setDefault(true);
-    ok->setModalResult(mrCancel);
-
+    TempoDialog d;
+    build(d, owner);
     if (currentTempo >= 1 && currentTempo <= 3)
-        choices[size_t(currentTempo - 1)]->setChecked(true);
-    form->showModal();
+        d.choices[size_t(currentTempo - 1)]->setChecked(true);
+    d.form->showModal();
 
     int32_t result = 0;
-    for (size_t i = 0; i < choices.size() && result == 0; ++i)
-        if (choices[i]->checked())
+    for (size_t i = 0; i < d.choices.size() && result == 0; ++i)
+        if (d.choices[i]->checked())
             result = int32_t(i + 1);
 
-    delete prompt;
-    for (TRadioButton* choice : choices)
+    delete d.prompt;
+    for (TRadioButton* choice : d.choices)
         delete choice;
-    delete group;
-    delete ok;
-    dialog.reset();
+    delete d.group;
+    delete d.ok;
+    d.form.reset();
     return result;
 }
