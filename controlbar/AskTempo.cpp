@@ -36,8 +36,10 @@ void build(TempoDialog& d, TComponent* owner)
     form->setPosition(TPosition::poScreenCenter);
     form->setCaption("Przyspieszenie");
     form->setBorderStyle(TFormBorderStyle::bsDialog);
-    d.prompt = make<TLabel>(form, form, 8, 8, 177, 20);
+    d.prompt = new TLabel(form);
     d.prompt->setAutoSize(false);
+    d.prompt->setParent(form);
+    d.prompt->setBounds(8, 8, 177, 20);
     d.prompt->setCaption("Okre\x9Cl tempo zadania:"); // "Określ tempo zadania:"
     d.group = make<TGroupBox>(form, form, 8, 28, form->width() - 3 * 8, 85);
     d.group->setCaption("Tempo");

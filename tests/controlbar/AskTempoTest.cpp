@@ -57,12 +57,26 @@ TEST_F(TempoDialog, ReturnsTheMarkedChoiceHoweverItCloses)
     }
 }
 
-TEST_F(TempoDialog, OkClosesIt)
+TEST_F(TempoDialog, LaidOutInFullAndOkClosesIt)
 {
     int32_t result = ask(3, [](TForm& d) {
+        EXPECT_EQ(d.boundsRect().width(), 200);
+        EXPECT_EQ(d.boundsRect().height(), 185);
+        for (TComponent* c : d.ownedComponents()) {
+            if (auto* prompt = dynamic_cast<TLabel*>(c)) {
+                EXPECT_EQ(prompt->boundsRect(), Bounds(8, 8, 177, 20));
+                EXPECT_EQ(prompt->caption(), "Okre\x9Cl tempo zadania:");
+            }
+            if (auto* group = dynamic_cast<TGroupBox*>(c)) {
+                EXPECT_EQ(group->boundsRect(), Bounds(8, 28, 176, 85));
+            }
+        }
+        EXPECT_EQ(choice(d, "normalne").boundsRect().top, 38);
         for (TComponent* c : d.ownedComponents())
-            if (auto* ok = dynamic_cast<TButton*>(c))
+            if (auto* ok = dynamic_cast<TButton*>(c)) {
+                EXPECT_EQ(ok->boundsRect(), Bounds(100, 120, 82, 30));
                 Input::click(*ok);
+            }
     });
     EXPECT_EQ(result, 3);
 }
