@@ -3,6 +3,8 @@
 #include "GroupBuilder.h"
 #include "PolishText.h"
 
+#include <initializer_list>
+
 CThisPanelCont::CThisPanelCont(TComponent* owner)
     : CBasePanelCont(owner,
         Options { .rowPowtPrez = true,

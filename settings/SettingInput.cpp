@@ -37,7 +37,9 @@ bool clickInto(TButtonControl& button, const std::string& value, std::string* er
     return true;
 }
 
-bool stepTo(TTavikPanelForm& form, TUpDown& upDown, int target)
+// Clicks the arrow that moves towards target until the up-down gets there or stops moving
+// (at the end of its range).
+void stepTo(TTavikPanelForm& form, TUpDown& upDown, int target)
 {
     for (int guard = 0; guard < 100000 && upDown.position() != target; ++guard) {
         const bool up = (upDown.position() < target) == (upDown.min() <= upDown.max());
@@ -47,7 +49,6 @@ bool stepTo(TTavikPanelForm& form, TUpDown& upDown, int target)
         if (upDown.position() == before)
             break;
     }
-    return true;
 }
 
 bool pick(TTavikPanelForm& form, TComboBox& list, int index, std::string* error)
@@ -83,8 +84,10 @@ bool applySetting(TTavikPanelForm& form, const std::string& name, const std::str
     if (kind == "TCheckBox" || kind == "TRadioButton")
         return clickInto(static_cast<TButtonControl&>(*control), value, error);
     std::optional<int> number = tryStrToInt(value);
-    if (kind == "TUpDown" && number)
-        return stepTo(form, static_cast<TUpDown&>(*control), *number);
+    if (kind == "TUpDown" && number) {
+        stepTo(form, static_cast<TUpDown&>(*control), *number);
+        return true;
+    }
     if (kind == "TComboBox" && number)
         return pick(form, static_cast<TComboBox&>(*control), *number, error);
     if (kind == "TUpDown" || kind == "TComboBox")

@@ -2,7 +2,6 @@
 
 #include "CaptureSettings.h"
 #include "Parlist.h"
-#include "PolishText.h"
 
 namespace {
 
