@@ -8,8 +8,14 @@
 #include <algorithm>
 
 BarArea::BarArea(const ControlPanel& bar, double kR, double kB)
-    : W(bar.width()), H(bar.height()), m(double(bar.margin)), c(W * bar.rightPercent / 100), L(W - c),
-      R(truncated(W - kR * m * c)), T(truncated(H * m)), B(truncated(H - kB * m * H))
+    : W(bar.width())
+    , H(bar.height())
+    , m(double(bar.margin))
+    , c(W * bar.rightPercent / 100)
+    , L(W - c)
+    , R(truncated(W - kR * m * c))
+    , T(truncated(H * m))
+    , B(truncated(H - kB * m * H))
 {
 }
 

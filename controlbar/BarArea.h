@@ -21,7 +21,10 @@ struct BarArea {
 };
 
 // The truncation of the layouts: toward zero.
-inline int truncated(double x) { return int(x); }
+inline int truncated(double x)
+{
+    return int(x);
+}
 
 // Side items in a row at the top right: the clock rightmost, the speaker left of it, each s
 // square and kS * m * c apart; R ends left of them.

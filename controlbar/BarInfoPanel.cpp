@@ -144,9 +144,9 @@ void buildInfoPanel(ControlPanel& bar)
     if (bar.infoShown) {
         CreateInfoPanel(bar);
         // "Moduł:", "Czas pracy:", "Czas do końca:", "Poziom trudności:", "Odp. poprawne:",
-        // "Odp. błędne:" and no caption for the level number.
-        const char* const captions[7] = { "Modu\xB3:", "Czas pracy:", "Czas do ko\xF1" "ca:",
-            "Poziom trudno\x9C" "ci:", "Odp. poprawne:", "Odp. b\xB3\xEA" "dne:", "" };
+        // "Odp. błędne:" and no caption for the level number (octal escapes: Windows-1250).
+        const char* const captions[7] = { "Modu\263:", "Czas pracy:", "Czas do ko\361ca:", "Poziom trudno\234ci:",
+            "Odp. poprawne:", "Odp. b\263\352dne:", "" };
         for (int line = 1; line <= 7; ++line)
             AddInfoLine(bar, line, captions[line - 1]);
     }

@@ -83,8 +83,8 @@ bool growOnePass(const std::vector<ControlButton*>& buttons, int widthLimit, int
 
 } // namespace
 
-void FitButtonFonts(const ControlPanel& bar, std::initializer_list<ControlButton*> list, int widthLimit,
-    int heightLimit)
+void FitButtonFonts(
+    const ControlPanel& bar, std::initializer_list<ControlButton*> list, int widthLimit, int heightLimit)
 {
     std::vector<ControlButton*> buttons;
     std::copy_if(list.begin(), list.end(), std::back_inserter(buttons), [](ControlButton* b) { return b; });

@@ -24,8 +24,8 @@ void attachPressColors(ControlButton& button);
 // grow together, pass by pass, until one caption (with a "." after it) is no longer below the
 // width or the height limit; that caption keeps the size that reached the limit. Only the
 // canvas fonts grow; the captions are drawn with them.
-void FitButtonFonts(const ControlPanel& bar, std::initializer_list<ControlButton*> buttons, int widthLimit,
-    int heightLimit);
+void FitButtonFonts(
+    const ControlPanel& bar, std::initializer_list<ControlButton*> buttons, int widthLimit, int heightLimit);
 
 // The width of the narrowest of the buttons given (null ones are skipped), 0 without any.
 int narrowestWidth(std::initializer_list<ControlButton*> buttons);

@@ -97,10 +97,22 @@ void buildGridUnderItems(ControlPanel& bar, bool speaker, bool clock, const Trio
     buildInfoPanel(bar);
 }
 
-void layout0(ControlPanel& bar, bool speaker, bool clock) { buildGrid(bar, speaker, clock, kYesNoDone, false); }
-void layout1(ControlPanel& bar, bool speaker, bool clock) { buildGridUnderItems(bar, speaker, clock, kYesNoDone); }
-void layout5(ControlPanel& bar, bool speaker, bool clock) { buildGrid(bar, speaker, clock, kRightWrongTime, true); }
-void layout6(ControlPanel& bar, bool speaker, bool clock) { buildGridUnderItems(bar, speaker, clock, kRightWrongTime); }
+void layout0(ControlPanel& bar, bool speaker, bool clock)
+{
+    buildGrid(bar, speaker, clock, kYesNoDone, false);
+}
+void layout1(ControlPanel& bar, bool speaker, bool clock)
+{
+    buildGridUnderItems(bar, speaker, clock, kYesNoDone);
+}
+void layout5(ControlPanel& bar, bool speaker, bool clock)
+{
+    buildGrid(bar, speaker, clock, kRightWrongTime, true);
+}
+void layout6(ControlPanel& bar, bool speaker, bool clock)
+{
+    buildGridUnderItems(bar, speaker, clock, kRightWrongTime);
+}
 
 // The centred button of layouts 2 and 10 to 14: a seventh of the bar wide, at the top with an
 // equal margin below.
@@ -177,19 +189,27 @@ void buildRow(ControlPanel& bar, bool speaker, bool clock, bool withNext)
     double gap = w * a.m;
     int bw = truncated(0.3 * w - 0.3 * a.m * w);
     int h = truncated(0.8 * (a.B - a.T) - a.m * a.H);
-    TrioButtons b = addTrio(bar, { &ControlPanel::PMinalCzas, "PMinalCzas", kMinalCzas, &ControlPanel::PDobrze,
-                                     "PDobrze", kDobrze, &ControlPanel::PZle, "PZle", kZle });
+    TrioButtons b = addTrio(bar,
+        { &ControlPanel::PMinalCzas, "PMinalCzas", kMinalCzas, &ControlPanel::PDobrze, "PDobrze", kDobrze,
+            &ControlPanel::PZle, "PZle", kZle });
     b.first.setBounds(a.L, a.B - h, bw, h);
     b.second.setBounds(truncated(b.first.left() + bw + gap), a.B - h, bw, h);
     b.third.setBounds(truncated(b.second.left() + bw + gap), a.B - h, bw, h);
     if (withNext && speaker)
-        addButton(bar, bar.PNext, "PNext", kNastepneZdanie).setBounds(truncated(b.first.left() - bw - gap), a.B - h, bw, h);
+        addButton(bar, bar.PNext, "PNext", kNastepneZdanie)
+            .setBounds(truncated(b.first.left() - bw - gap), a.B - h, bw, h);
     fitReadable(bar, { &b.first, &b.second, &b.third, bar.PNext }, h);
     buildInfoPanel(bar);
 }
 
-void layout7(ControlPanel& bar, bool speaker, bool clock) { buildRow(bar, speaker, clock, false); }
-void layout8(ControlPanel& bar, bool speaker, bool clock) { buildRow(bar, speaker, clock, true); }
+void layout7(ControlPanel& bar, bool speaker, bool clock)
+{
+    buildRow(bar, speaker, clock, false);
+}
+void layout8(ControlPanel& bar, bool speaker, bool clock)
+{
+    buildRow(bar, speaker, clock, true);
+}
 
 void layout9(ControlPanel& bar, bool speaker, bool clock)
 {
@@ -219,8 +239,8 @@ void buildCentredStack(ControlPanel& bar, bool speaker, bool clock, const Trio& 
     centre.setHeight(lower.top() + lower.height() - upper.top());
     if (withNext && speaker)
         addButton(bar, bar.PNext, "PNext", kNastepne)
-            .setBounds(truncated(centre.left() - centre.width() - a.W * 0.01), centre.top(), centre.width(),
-                centre.height());
+            .setBounds(
+                truncated(centre.left() - centre.width() - a.W * 0.01), centre.top(), centre.width(), centre.height());
     fitCentred(bar, { &centre, &upper, &lower, bar.PNext }, h);
     buildInfoPanel(bar);
 }
@@ -251,14 +271,20 @@ void buildCentredPair(ControlPanel& bar, bool speaker, bool clock, double kS, bo
     else if (speaker)
         left = &addButton(bar, bar.PNext, "PNext", kNastepne);
     if (left)
-        left->setBounds(truncated(dalej.left() - dalej.width() - a.W * 0.01), dalej.top(), dalej.width(),
-            dalej.height());
+        left->setBounds(
+            truncated(dalej.left() - dalej.width() - a.W * 0.01), dalej.top(), dalej.width(), dalej.height());
     fitCentred(bar, { &dalej, left }, truncated(0.42 * a.H));
     buildInfoPanel(bar);
 }
 
-void layout12(ControlPanel& bar, bool speaker, bool clock) { buildCentredPair(bar, speaker, clock, 1, false); }
-void layout14(ControlPanel& bar, bool speaker, bool clock) { buildCentredPair(bar, speaker, clock, 0.5, true); }
+void layout12(ControlPanel& bar, bool speaker, bool clock)
+{
+    buildCentredPair(bar, speaker, clock, 1, false);
+}
+void layout14(ControlPanel& bar, bool speaker, bool clock)
+{
+    buildCentredPair(bar, speaker, clock, 0.5, true);
+}
 
 const std::array<LayoutBuilder, 15> kLayouts { layout0, layout1, layout2, layout3, layout4, layout5, layout6, layout7,
     layout8, layout9, layout10, layout11, layout12, layout13, layout14 };

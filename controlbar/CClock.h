@@ -34,7 +34,7 @@ public:
 
     float fraction = 1; // the last fraction set, after clamping
     int state = kSteps; // the state shown
-    std::array<TImage*, kTiles> tiles {};      // children of the clock
+    std::array<TImage*, kTiles> tiles {}; // children of the clock
     std::array<std::string, kTiles> tileNames; // the picture each tile shows; "" at first
 
 private:

@@ -1,6 +1,7 @@
 #include "ControlButton.h"
 
-ControlButton::ControlButton(TComponent* owner) : TSpeedButton(owner)
+ControlButton::ControlButton(TComponent* owner)
+    : TSpeedButton(owner)
 {
     setBounds(0, 0, 100, 20);
     setColor(clBtnFace);

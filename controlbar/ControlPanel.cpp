@@ -22,8 +22,14 @@ struct NamedColor {
 
 // The buttons whose text colour is fixed by their name, in the order they are tested.
 constexpr NamedColor kFixedTextColors[] = {
-    { "PTak", clGreen }, { "PNie", clRed }, { "PGotowe", clBlue }, { "PDobrze", clGreen },
-    { "PZle", clRed }, { "PMinalCzas", clBlue }, { "PDalej", clBlue }, { "PNext", clBlue },
+    { "PTak", clGreen },
+    { "PNie", clRed },
+    { "PGotowe", clBlue },
+    { "PDobrze", clGreen },
+    { "PZle", clRed },
+    { "PMinalCzas", clBlue },
+    { "PDalej", clBlue },
+    { "PNext", clBlue },
 };
 
 struct Feedback {
@@ -32,8 +38,11 @@ struct Feedback {
 };
 
 constexpr Feedback kFeedback[] = {
-    { bartext::kDobrze, clGreen }, { bartext::kZle, clRed }, { bartext::kMinalCzas, clBlack },
-    { bartext::kProszePoprawic, clBlack }, { bartext::kPrawidlowe, clBlack },
+    { bartext::kDobrze, clGreen },
+    { bartext::kZle, clRed },
+    { bartext::kMinalCzas, clBlack },
+    { bartext::kProszePoprawic, clBlack },
+    { bartext::kPrawidlowe, clBlack },
 };
 constexpr int kBlankFeedback = 5;
 constexpr int kLargestSize = 1000; // a bound for a font engine that measures nothing
@@ -48,7 +57,8 @@ template <class Fn> void forEachButton(TWinControl& bar, Fn fn)
 } // namespace
 
 ControlPanel::ControlPanel(TComponent* owner, const std::string& dataFilePath)
-    : TPanel(owner), dataFile(std::make_unique<RESDATFILE>(dataFilePath))
+    : TPanel(owner)
+    , dataFile(std::make_unique<RESDATFILE>(dataFilePath))
 {
     setBevelWidth(1);
     setBevelInner(TBevelCut::bvRaised);
@@ -63,8 +73,8 @@ ControlPanel::~ControlPanel()
     dataFile.reset();
 }
 
-void ControlPanel::Arrange(int layout, bool withSpeaker, bool withClock, int percent, bool boldFeedbackText,
-    bool boldButtonText)
+void ControlPanel::Arrange(
+    int layout, bool withSpeaker, bool withClock, int percent, bool boldFeedbackText, bool boldButtonText)
 {
     ClearItems();
     rightPercent = std::max(percent, 10);
@@ -95,9 +105,8 @@ void ControlPanel::forgetItems()
 
 std::array<TLabel**, 13> ControlPanel::infoLabels()
 {
-    return { &LabelNazwa, &LabelModuleName, &LabelCzasMiniony, &LabelTimeExpired, &LabelCzasPozostaly,
-        &LabelTimeLeft, &LabelPoziomTrudn, &LabelLevel, &LabelPoprawne, &LabelCorrect, &LabelBledne, &LabelFailed,
-        &LabelLevelNumber };
+    return { &LabelNazwa, &LabelModuleName, &LabelCzasMiniony, &LabelTimeExpired, &LabelCzasPozostaly, &LabelTimeLeft,
+        &LabelPoziomTrudn, &LabelLevel, &LabelPoprawne, &LabelCorrect, &LabelBledne, &LabelFailed, &LabelLevelNumber };
 }
 
 void ControlPanel::ShowFeedback(int kind)

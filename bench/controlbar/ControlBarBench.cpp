@@ -19,7 +19,8 @@ namespace {
 // tile pictures in the temporary folder.
 class Bar {
 public:
-    Bar() : m_scope(m_headless)
+    Bar()
+        : m_scope(m_headless)
     {
         m_path = (std::filesystem::temp_directory_path() / "tavik-bench-controlbar.dat").string();
         writeArchive();

@@ -53,8 +53,9 @@ int main(int argc, char** argv)
         for (int t = 0; t < CClock::kTiles; ++t)
             tiles.try_emplace(CClock::pictureName(t, s), t, s);
     for (const auto& [name, what] : tiles)
-        ok = writeBmp(pathOf(folder, name), barpictures::crop(barpictures::drawDial(what.second),
-                                               CClock::tileRect(what.first, barpictures::kDialSide)))
+        ok = writeBmp(pathOf(folder, name),
+                 barpictures::crop(
+                     barpictures::drawDial(what.second), CClock::tileRect(what.first, barpictures::kDialSide)))
             && ok;
     if (!ok)
         std::fprintf(stderr, "tavik-bar-pictures: could not write below %s\n", folder.string().c_str());

@@ -45,9 +45,24 @@ TEST_F(TempoDialog, ReturnsTheMarkedChoiceHoweverItCloses)
         { 1, enter, 1 },
         { 0, closeBox, 0 },
         { 7, enter, 0 },
-        { 1, [](TForm& d) { Input::click(choice(d, "szybkie")); d.close(); }, 3 },
-        { 3, [](TForm& d) { Input::click(choice(d, "normalne")); Input::pressKey(vk::Return); }, 2 },
-        { 0, [](TForm& d) { Input::click(choice(d, "wolne (domy\x9Clne)")); d.close(); }, 1 },
+        { 1,
+            [](TForm& d) {
+                Input::click(choice(d, "szybkie"));
+                d.close();
+            },
+            3 },
+        { 3,
+            [](TForm& d) {
+                Input::click(choice(d, "normalne"));
+                Input::pressKey(vk::Return);
+            },
+            2 },
+        { 0,
+            [](TForm& d) {
+                Input::click(choice(d, "wolne (domy\x9Clne)"));
+                d.close();
+            },
+            1 },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ask(c.tempo, c.act), c.result) << "tempo " << c.tempo;

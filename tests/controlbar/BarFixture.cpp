@@ -26,7 +26,8 @@ std::string writeBarArchive(const TempDir& dir, const std::set<std::string>& lea
     return path;
 }
 
-BarFixture::BarFixture() : m_scope(headless)
+BarFixture::BarFixture()
+    : m_scope(headless)
 {
     archivePath = writeBarArchive(dir);
     window.setBounds(0, 0, 1024, 768);

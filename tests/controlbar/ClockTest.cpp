@@ -9,7 +9,7 @@
 
 namespace {
 
-class Clock : public BarFixture {
+class ClockTiles : public BarFixture {
 protected:
     CClock& clockOn(const std::string& path)
     {
@@ -34,7 +34,7 @@ protected:
         return changed;
     }
 
-    ~Clock() override
+    ~ClockTiles() override
     {
         holder.reset();
         file.reset();
@@ -68,7 +68,7 @@ TEST(ClockNames, FollowTheRuleOfEachTile)
         EXPECT_EQ(CClock::pictureName(n.tile, n.state), n.name) << n.tile << " " << n.state;
 }
 
-TEST_F(Clock, ANewClockShowsTheFullDial)
+TEST_F(ClockTiles, ANewClockShowsTheFullDial)
 {
     CClock& c = clockOn(archivePath);
     EXPECT_EQ(c.state, 60);
@@ -81,7 +81,7 @@ TEST_F(Clock, ANewClockShowsTheFullDial)
     }
 }
 
-TEST_F(Clock, FractionsAreClampedAndRoundedToStates)
+TEST_F(ClockTiles, FractionsAreClampedAndRoundedToStates)
 {
     CClock& c = clockOn(archivePath);
     struct Step {
@@ -98,18 +98,18 @@ TEST_F(Clock, FractionsAreClampedAndRoundedToStates)
     }
 }
 
-TEST_F(Clock, OnlyTilesWhoseNameChangesAreRead)
+TEST_F(ClockTiles, OnlyTilesWhoseNameChangesAreRead)
 {
     clockOn(archivePath);
-    EXPECT_EQ(tilesLoadedBy(0), 0b11110001);        // 60 -> 0: the top strip and the quarters
-    EXPECT_EQ(tilesLoadedBy(0.25f), 1 << 4);          // state 15
+    EXPECT_EQ(tilesLoadedBy(0), 0b11110001); // 60 -> 0: the top strip and the quarters
+    EXPECT_EQ(tilesLoadedBy(0.25f), 1 << 4); // state 15
     EXPECT_EQ(clock->tileNames[4], "std\\clock_4_0F.bmp");
     EXPECT_EQ(tilesLoadedBy(50 / 60.0f), 0b11110000); // state 50: every quarter moved on
     EXPECT_EQ(tilesLoadedBy(51 / 60.0f), (1 << 5) | (1 << 7));
     EXPECT_EQ(tilesLoadedBy(52 / 60.0f), 1 << 5);
 }
 
-TEST_F(Clock, TheSameStateEverySecondReadsNothing)
+TEST_F(ClockTiles, TheSameStateEverySecondReadsNothing)
 {
     ControlPanel& b = makeBar(1024, 96);
     b.Arrange(2, true, true, 50, true, true);
@@ -126,7 +126,7 @@ TEST_F(Clock, TheSameStateEverySecondReadsNothing)
     EXPECT_EQ(b.dataFile->readCount(), reads);
 }
 
-TEST_F(Clock, AMissingPictureIsLookedUpAgainAndTheTileKeepsItsOld)
+TEST_F(ClockTiles, AMissingPictureIsLookedUpAgainAndTheTileKeepsItsOld)
 {
     TempDir other;
     CClock& c = clockOn(writeBarArchive(other, { cp1250::toLower("std\\clock_4_0F.bmp") }));
@@ -138,7 +138,7 @@ TEST_F(Clock, AMissingPictureIsLookedUpAgainAndTheTileKeepsItsOld)
     EXPECT_EQ(tilesLoadedBy(0.26f), (1 << 4) | (1 << 6)); // state 16 has its pictures
 }
 
-TEST_F(Clock, SetSizeCutsTheTilesFromTheSide)
+TEST_F(ClockTiles, SetSizeCutsTheTilesFromTheSide)
 {
     CClock& c = clockOn(archivePath);
     c.SetSize(85);
@@ -150,7 +150,7 @@ TEST_F(Clock, SetSizeCutsTheTilesFromTheSide)
     EXPECT_EQ(c.tiles[7]->boundsRect(), Rect(42, 42, 71, 71));
 }
 
-TEST_F(Clock, AnArchiveThatDidNotOpenLeavesTheClockEmpty)
+TEST_F(ClockTiles, AnArchiveThatDidNotOpenLeavesTheClockEmpty)
 {
     CClock& c = clockOn(dir.file("missing.dat"));
     c.SetFraction(0.3f);

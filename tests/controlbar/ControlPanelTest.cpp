@@ -200,8 +200,8 @@ TEST_F(ControlBar, InfoModesAndTexts)
 struct FramePixels {
     int frameWidth;
     TPoint frame; // a pixel of the frame
-    TPoint face;  // the first pixel of the face inside it
-    TPoint bare;  // a pixel of the unpainted border, or the frame again
+    TPoint face; // the first pixel of the face inside it
+    TPoint bare; // a pixel of the unpainted border, or the frame again
 };
 
 class ButtonPaint : public BarFixture, public ::testing::WithParamInterface<FramePixels> { };
@@ -230,6 +230,7 @@ TEST_P(ButtonPaint, FaceInsideTheBorderAndFrameOfItsWidth)
 // Width 3 draws from (1, 1) to (width - 1, height - 1): its ring covers the unpainted border.
 // Width 1 draws on the outermost pixels, and the border between shows the window.
 INSTANTIATE_TEST_SUITE_P(Frames, ButtonPaint,
-    ::testing::Values(FramePixels { 3, { 0, 0 }, { 3, 3 }, { 2, 2 } }, FramePixels { 1, { 0, 0 }, { 3, 3 }, { 1, 1 } }));
+    ::testing::Values(
+        FramePixels { 3, { 0, 0 }, { 3, 3 }, { 2, 2 } }, FramePixels { 1, { 0, 0 }, { 3, 3 }, { 1, 1 } }));
 
 } // namespace

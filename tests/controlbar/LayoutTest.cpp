@@ -208,7 +208,8 @@ TEST_P(InfoLines, RowsAndFontFollowTheWindowHeight)
 // Z 600: CH 75, PH 59 -> 75/64 + (59/7 + 1); Z 768: CH 96, PH 80 -> 96/32 + (80/7 + 1);
 // Z 1080: CH 135, PH 119 -> 135/16 + 119/7.
 INSTANTIATE_TEST_SUITE_P(WindowHeights, InfoLines,
-    ::testing::Values(InfoRows { 600, 1 + 9, false }, InfoRows { 768, 3 + 12, false }, InfoRows { 1080, 8 + 17, true }));
+    ::testing::Values(
+        InfoRows { 600, 1 + 9, false }, InfoRows { 768, 3 + 12, false }, InfoRows { 1080, 8 + 17, true }));
 
 TEST_F(BarFixture, InfoValueLabelsStartAndColourByLine)
 {
@@ -232,8 +233,8 @@ TEST_F(BarFixture, InfoValueLabelsStartAndColourByLine)
     EXPECT_EQ(b.LabelNazwa->left(), 8);
     EXPECT_EQ(b.LabelNazwa->caption(), "Modu\xB3:");
     TLabel& number = *b.LabelLevelNumber;
-    EXPECT_EQ(number.boundsRect(), Bounds(4, b.PanelInfo->height() / 2 - number.height() / 2, b.PanelInfo->width() - 8,
-                                       number.height()));
+    EXPECT_EQ(number.boundsRect(),
+        Bounds(4, b.PanelInfo->height() / 2 - number.height() / 2, b.PanelInfo->width() - 8, number.height()));
     EXPECT_EQ(number.alignment(), TAlignment::taCenter);
 }
 

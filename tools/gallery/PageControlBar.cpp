@@ -29,7 +29,8 @@ int intOption(const char* name, int fallback, int lowest, int highest)
 
 class ControlBarPage : public TForm {
 public:
-    ControlBarPage(int width, int height) : TForm(nullptr)
+    ControlBarPage(int width, int height)
+        : TForm(nullptr)
     {
         setBorderStyle(TFormBorderStyle::bsNone);
         setCaption("tavik-gallery: controlbar");
@@ -139,9 +140,8 @@ private:
     void report(const char* what)
     {
         char text[160];
-        std::snprintf(text, sizeof text, "%s: layout %d, feedback %d, info %d, fraction %.3f, state %d, tempo %d",
-            what, m_layout, m_feedback, m_infoMode, double(m_fraction), m_bar->clock ? m_bar->clock->state : -1,
-            m_tempo);
+        std::snprintf(text, sizeof text, "%s: layout %d, feedback %d, info %d, fraction %.3f, state %d, tempo %d", what,
+            m_layout, m_feedback, m_infoMode, double(m_fraction), m_bar->clock ? m_bar->clock->state : -1, m_tempo);
         reportState(text);
     }
 
@@ -158,7 +158,7 @@ std::unique_ptr<TForm> build(int width, int height)
     return std::make_unique<ControlBarPage>(width, height);
 }
 
-GalleryPage::Registrar reg({ "controlbar", "the control bar in the layouts, with feedback, info modes and the clock",
-    build, kOptions });
+GalleryPage::Registrar reg(
+    { "controlbar", "the control bar in the layouts, with feedback, info modes and the clock", build, kOptions });
 
 } // namespace
