@@ -1,11 +1,11 @@
 #include "Media.h"
 
+#include "Backend.h"
 #include "Bitmap.h"
 #include "GraphicError.h"
 #include "Image.h"
 #include "JpegImage.h"
 #include "SoundDevice.h"
-#include "Backend.h"
 
 #include <vector>
 

@@ -50,7 +50,9 @@ TApplication* installApplication(TApplication* application)
     return previous;
 }
 
-TApplication::TApplication(std::string exePath) : TComponent(nullptr), m_exeName(std::move(exePath))
+TApplication::TApplication(std::string exePath)
+    : TComponent(nullptr)
+    , m_exeName(std::move(exePath))
 {
     if (m_exeName.empty())
         m_exeName = procSelfExe();
@@ -102,16 +104,30 @@ int TApplication::messageBox(const std::string& text, const std::string& caption
     request.text = text;
     request.caption = caption;
     switch (flags & 0xF0) {
-    case MB_ICONERROR: request.icon = MessageBoxRequest::Icon::error; break;
-    case MB_ICONQUESTION: request.icon = MessageBoxRequest::Icon::question; break;
-    case MB_ICONWARNING: request.icon = MessageBoxRequest::Icon::warning; break;
-    case MB_ICONINFORMATION: request.icon = MessageBoxRequest::Icon::information; break;
-    default: break;
+    case MB_ICONERROR:
+        request.icon = MessageBoxRequest::Icon::error;
+        break;
+    case MB_ICONQUESTION:
+        request.icon = MessageBoxRequest::Icon::question;
+        break;
+    case MB_ICONWARNING:
+        request.icon = MessageBoxRequest::Icon::warning;
+        break;
+    case MB_ICONINFORMATION:
+        request.icon = MessageBoxRequest::Icon::information;
+        break;
+    default:
+        break;
     }
     switch (flags & 0x0F) {
-    case MB_OKCANCEL: request.buttons = mbOK | mbCancel; break;
-    case MB_YESNO: request.buttons = mbYes | mbNo; break;
-    default: request.buttons = mbOK;
+    case MB_OKCANCEL:
+        request.buttons = mbOK | mbCancel;
+        break;
+    case MB_YESNO:
+        request.buttons = mbYes | mbNo;
+        break;
+    default:
+        request.buttons = mbOK;
     }
     TModalResult r = showMessageBox(request);
     return r == mrOk ? IDOK : r == mrYes ? IDYES : r == mrNo ? IDNO : IDCANCEL;

@@ -5,7 +5,8 @@
 #include "Keys.h"
 #include "Text.h"
 
-TButton::TButton(TComponent* owner) : TWinControl(owner)
+TButton::TButton(TComponent* owner)
+    : TWinControl(owner)
 {
     setBoundsQuiet(0, 0, 75, 25);
     setTabStop(true);

@@ -4,7 +4,8 @@
 #include "Keys.h"
 #include "Text.h"
 
-TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner)
+TButtonControl::TButtonControl(TComponent* owner)
+    : TWinControl(owner)
 {
     setTabStop(true);
 }

@@ -2,7 +2,8 @@
 
 #include "Frame3D.h"
 
-TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner)
+TCheckBox::TCheckBox(TComponent* owner)
+    : TButtonControl(owner)
 {
     setBoundsQuiet(0, 0, 97, 17);
 }

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-TComboBox::TComboBox(TComponent* owner) : TWinControl(owner)
+TComboBox::TComboBox(TComponent* owner)
+    : TWinControl(owner)
 {
     setBoundsQuiet(0, 0, 145, 21);
     setColor(clWindow);

@@ -54,4 +54,7 @@ private:
 };
 
 // Shorthand for the usual cast in handlers: the sender as a given class, or nullptr.
-template <class T> T* as(TObject* object) { return dynamic_cast<T*>(object); }
+template <class T> T* as(TObject* object)
+{
+    return dynamic_cast<T*>(object);
+}

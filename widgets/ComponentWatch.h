@@ -6,7 +6,9 @@
 // free the component it was called for, and touches the component afterwards only if alive().
 class TComponentWatch final : public TComponent {
 public:
-    explicit TComponentWatch(TComponent* watched) : TComponent(nullptr), m_watched(watched)
+    explicit TComponentWatch(TComponent* watched)
+        : TComponent(nullptr)
+        , m_watched(watched)
     {
         freeNotification(watched);
     }

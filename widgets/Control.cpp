@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-TControl::TControl(TComponent* owner) : TComponent(owner)
+TControl::TControl(TComponent* owner)
+    : TComponent(owner)
 {
     m_font.onChange = [this] {
         if (!m_inheriting)

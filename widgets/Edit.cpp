@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner)
+TEdit::TEdit(TComponent* owner)
+    : TWinControl(owner)
 {
     setBoundsQuiet(0, 0, 121, 21);
     setColor(clWindow);
@@ -34,7 +35,8 @@ void TEdit::setBorderStyle(TControlBorder style)
 
 void TEdit::setText(const std::string& value)
 {
-    std::string limited = m_maxLength > 0 && int(value.size()) > m_maxLength ? value.substr(0, size_t(m_maxLength)) : value;
+    std::string limited
+        = m_maxLength > 0 && int(value.size()) > m_maxLength ? value.substr(0, size_t(m_maxLength)) : value;
     if (limited == text())
         return;
     TWinControl::setText(limited);
@@ -103,10 +105,18 @@ void TEdit::keyDown(uint16_t& key, TShiftState shift)
     int caret = m_selStart + m_selLength;
     bool extend = (shift & ssShift) != 0;
     switch (key) {
-    case vk::Left: moveCaret(m_selLength && !extend ? m_selStart : caret - 1, extend); break;
-    case vk::Right: moveCaret(caret + (m_selLength && !extend ? 0 : 1), extend); break;
-    case vk::Home: moveCaret(0, extend); break;
-    case vk::End: moveCaret(int(text().size()), extend); break;
+    case vk::Left:
+        moveCaret(m_selLength && !extend ? m_selStart : caret - 1, extend);
+        break;
+    case vk::Right:
+        moveCaret(caret + (m_selLength && !extend ? 0 : 1), extend);
+        break;
+    case vk::Home:
+        moveCaret(0, extend);
+        break;
+    case vk::End:
+        moveCaret(int(text().size()), extend);
+        break;
     case vk::Delete:
         if (m_readOnly)
             return;
@@ -121,7 +131,8 @@ void TEdit::keyDown(uint16_t& key, TShiftState shift)
             key = 0;
         }
         return;
-    default: return;
+    default:
+        return;
     }
     key = 0;
 }

@@ -56,7 +56,8 @@ void fireDueTimers()
         TTimer* next = nullptr;
         for (TTimer* t : state().timers) {
             bool eligible = t->isEnabled() && t->interval() > 0 && !t->isFiring() && t->due() <= now;
-            if (eligible && std::find(fired.begin(), fired.end(), t) == fired.end() && (!next || t->due() < next->due()))
+            if (eligible && std::find(fired.begin(), fired.end(), t) == fired.end()
+                && (!next || t->due() < next->due()))
                 next = t;
         }
         if (!next)
@@ -102,9 +103,18 @@ void processMessages()
     flushDeletes();
 }
 
-void terminate() { state().terminated = true; }
-bool isTerminated() { return state().terminated; }
-void resetTerminated() { state().terminated = false; }
+void terminate()
+{
+    state().terminated = true;
+}
+bool isTerminated()
+{
+    return state().terminated;
+}
+void resetTerminated()
+{
+    state().terminated = false;
+}
 
 void deleteLater(TComponent* component)
 {
@@ -119,7 +129,10 @@ void timerChanged(TTimer* timer)
         state().timers.push_back(timer);
 }
 
-void timerDestroyed(TTimer* timer) { eraseOne(state().timers, timer); }
+void timerDestroyed(TTimer* timer)
+{
+    eraseOne(state().timers, timer);
+}
 
 long long nextTimerDue()
 {
@@ -130,7 +143,10 @@ long long nextTimerDue()
     return best;
 }
 
-void formCreated(TForm* form) { state().forms.push_back(form); }
+void formCreated(TForm* form)
+{
+    state().forms.push_back(form);
+}
 
 void formDestroyed(TForm* form)
 {
@@ -146,11 +162,26 @@ void formShown(TForm* form)
     state().visible.push_back(form);
 }
 
-void formHidden(TForm* form) { eraseOne(state().visible, form); }
-void modalStarted(TForm* form) { state().modal.push_back(form); }
-void modalEnded(TForm* form) { eraseOne(state().modal, form); }
-const std::vector<TForm*>& forms() { return state().forms; }
-const std::vector<TForm*>& visibleForms() { return state().visible; }
+void formHidden(TForm* form)
+{
+    eraseOne(state().visible, form);
+}
+void modalStarted(TForm* form)
+{
+    state().modal.push_back(form);
+}
+void modalEnded(TForm* form)
+{
+    eraseOne(state().modal, form);
+}
+const std::vector<TForm*>& forms()
+{
+    return state().forms;
+}
+const std::vector<TForm*>& visibleForms()
+{
+    return state().visible;
+}
 
 TForm* activeForm()
 {

@@ -19,7 +19,7 @@ namespace EventLoop {
 void runUntil(const std::function<bool()>& done);
 // Fires due timers and dispatches input that is already waiting, without waiting.
 void processMessages();
-void terminate();      // ends every modal loop (the application is closing)
+void terminate(); // ends every modal loop (the application is closing)
 bool isTerminated();
 void resetTerminated();
 
@@ -40,8 +40,8 @@ void formShown(TForm* form);
 void formHidden(TForm* form);
 void modalStarted(TForm* form);
 void modalEnded(TForm* form);
-const std::vector<TForm*>& forms();        // all existing forms, in creation order
+const std::vector<TForm*>& forms(); // all existing forms, in creation order
 const std::vector<TForm*>& visibleForms(); // bottom to top
-TForm* activeForm();                        // the innermost modal form, else the top visible one
+TForm* activeForm(); // the innermost modal form, else the top visible one
 
 } // namespace EventLoop

@@ -13,14 +13,18 @@ int mulDiv(int a, int b, int c)
 
 } // namespace
 
-TFont::TFont() : m_ppi(Screen().pixelsPerInch())
+TFont::TFont()
+    : m_ppi(Screen().pixelsPerInch())
 {
     m_height = -mulDiv(8, m_ppi, 72);
 }
 
 TFont::TFont(const TFont& other)
-    : m_name(other.m_name), m_height(other.m_height), m_ppi(other.m_ppi), m_style(other.m_style),
-      m_color(other.m_color)
+    : m_name(other.m_name)
+    , m_height(other.m_height)
+    , m_ppi(other.m_ppi)
+    , m_style(other.m_style)
+    , m_color(other.m_color)
 {
 }
 

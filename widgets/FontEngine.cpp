@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 struct FontEngine::Glyph {
-    int left = 0;    // from the pen position to the bitmap's left edge
-    int top = 0;     // from the baseline up to the bitmap's top row
+    int left = 0; // from the pen position to the bitmap's left edge
+    int top = 0; // from the baseline up to the bitmap's top row
     int advance = 0; // pixels
     int width = 0;
     int height = 0;
@@ -116,10 +116,12 @@ FontEngine::Face* FontEngine::face(const TFont& font)
     if (it != m_faces.end())
         return it->second->ft ? it->second.get() : nullptr;
     auto entry = std::make_unique<Face>();
-    for (const std::string& family : { familyFor(font.name()), std::string("Liberation Sans"), std::string("sans-serif") }) {
+    for (const std::string& family :
+        { familyFor(font.name()), std::string("Liberation Sans"), std::string("sans-serif") }) {
         if (!m_library || !m_fontconfig)
             break;
-        auto [file, index] = matchFile(static_cast<FcConfig*>(m_fontconfig), family, std::get<1>(key), std::get<2>(key));
+        auto [file, index]
+            = matchFile(static_cast<FcConfig*>(m_fontconfig), family, std::get<1>(key), std::get<2>(key));
         if (file.empty() || FT_New_Face(static_cast<FT_Library>(m_library), file.c_str(), index, &entry->ft) != 0) {
             entry->ft = nullptr;
             continue;
@@ -222,6 +224,7 @@ void FontEngine::draw(PixelBuffer& buffer, int x, int y, const TRect& clip, cons
     }
     if (font.isUnderline()) {
         int thickness = std::max(1, px / 14);
-        buffer.fill(Rect(x, baseline + 1 + descent / 4, penX, baseline + 1 + descent / 4 + thickness), font.color(), area);
+        buffer.fill(
+            Rect(x, baseline + 1 + descent / 4, penX, baseline + 1 + descent / 4 + thickness), font.color(), area);
     }
 }

@@ -38,7 +38,8 @@ void collectTabOrder(const TWinControl& root, std::vector<TWinControl*>& out)
 
 } // namespace
 
-TForm::TForm(TComponent* owner) : TWinControl(owner)
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner)
 {
     setBoundsQuiet(0, 0, 400, 300);
     setParentColor(false);

@@ -45,7 +45,8 @@ void resample(const PixelBuffer& src, PixelBuffer& out)
 
 } // namespace
 
-void stretchPixels(const PixelBuffer& source, PixelBuffer& cache, PixelBuffer& buffer, const TRect& dest, const TRect& clip)
+void stretchPixels(
+    const PixelBuffer& source, PixelBuffer& cache, PixelBuffer& buffer, const TRect& dest, const TRect& clip)
 {
     if (source.isEmpty() || dest.isEmpty())
         return;

@@ -23,4 +23,5 @@ public:
 };
 
 // Scales source into dest (bilinear) and copies the part inside clip; shared by the graphics.
-void stretchPixels(const PixelBuffer& source, PixelBuffer& cache, PixelBuffer& buffer, const TRect& dest, const TRect& clip);
+void stretchPixels(
+    const PixelBuffer& source, PixelBuffer& cache, PixelBuffer& buffer, const TRect& dest, const TRect& clip);

@@ -4,7 +4,8 @@
 #include "Frame3D.h"
 #include "Text.h"
 
-TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner)
+TGroupBox::TGroupBox(TComponent* owner)
+    : TWinControl(owner)
 {
     setBoundsQuiet(0, 0, 185, 105);
 }

@@ -7,8 +7,10 @@
 #include <stdexcept>
 
 HeadlessBackend::HeadlessBackend(int screenWidth, int screenHeight, int pixelsPerInch)
-    : m_sound([this] { return m_ticks; }, [this](int64_t ms) { advance(ms); }), m_width(screenWidth),
-      m_height(screenHeight), m_ppi(pixelsPerInch)
+    : m_sound([this] { return m_ticks; }, [this](int64_t ms) { advance(ms); })
+    , m_width(screenWidth)
+    , m_height(screenHeight)
+    , m_ppi(pixelsPerInch)
 {
     m_start = encodeDate(2025, 1, 6) + encodeTime(9, 0, 0, 0);
 }

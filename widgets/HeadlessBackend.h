@@ -67,7 +67,10 @@ public:
 private:
     class VirtualClock final : public Clock {
     public:
-        explicit VirtualClock(const HeadlessBackend& owner) : m_owner(owner) { }
+        explicit VirtualClock(const HeadlessBackend& owner)
+            : m_owner(owner)
+        {
+        }
         double now() const override;
 
     private:

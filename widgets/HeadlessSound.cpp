@@ -3,7 +3,8 @@
 #include "WaveFormat.h"
 
 HeadlessSound::HeadlessSound(std::function<int64_t()> ticks, std::function<void(int64_t)> advance)
-    : m_ticks(std::move(ticks)), m_advance(std::move(advance))
+    : m_ticks(std::move(ticks))
+    , m_advance(std::move(advance))
 {
 }
 

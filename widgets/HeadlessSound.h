@@ -12,11 +12,11 @@
 class HeadlessSound final : public SoundDevice {
 public:
     struct Call {
-        std::string name;                 // "play" or "stop"
+        std::string name; // "play" or "stop"
         std::vector<unsigned char> bytes; // the image played (empty for stop)
         uint32_t flags = 0;
         int result = 0;
-        int64_t atMs = 0;                 // virtual ticks when called
+        int64_t atMs = 0; // virtual ticks when called
         int64_t durationMs = 0;
     };
 

@@ -1,6 +1,7 @@
 #include "Image.h"
 
-TImage::TImage(TComponent* owner) : TGraphicControl(owner)
+TImage::TImage(TComponent* owner)
+    : TGraphicControl(owner)
 {
     setBoundsQuiet(0, 0, 105, 105);
     m_picture.onChange = [this] { invalidate(); };

@@ -33,7 +33,10 @@ void clickAt(TForm& form, int x, int y, TMouseButton button = TMouseButton::mbLe
 // false when the control is not showing.
 bool click(TControl& control, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);
 // A tap on a touch screen arrives as a left click.
-inline void tap(TForm& form, int x, int y) { clickAt(form, x, y); }
+inline void tap(TForm& form, int x, int y)
+{
+    clickAt(form, x, y);
+}
 void focus(TWinControl& control);
 // Moves the mouse onto the control and lets it rest there: its hint shows (when it has one).
 bool hover(TControl& control);

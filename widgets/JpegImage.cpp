@@ -29,7 +29,7 @@ void errorExit(j_common_ptr info)
 void outputMessage(j_common_ptr) { } // warnings on damaged data are not printed
 
 struct DecodeRequest {
-    int scale = 8;       // n of n/8; 0 chooses it from the target
+    int scale = 8; // n of n/8; 0 chooses it from the target
     int targetWidth = 0;
     int targetHeight = 0;
 };
@@ -113,10 +113,12 @@ int TJPEGImage::scaleFor(int fullWidth, int fullHeight, int targetWidth, int tar
     return 8;
 }
 
-PixelBuffer TJPEGImage::decode(const unsigned char* data, size_t size, int scaleEighths, int* fullWidth, int* fullHeight)
+PixelBuffer TJPEGImage::decode(
+    const unsigned char* data, size_t size, int scaleEighths, int* fullWidth, int* fullHeight)
 {
     DecodeResult result;
-    PixelBuffer out = decodeChecked(data, size, { scaleEighths < 1 || scaleEighths > 8 ? 8 : scaleEighths, 0, 0 }, result);
+    PixelBuffer out
+        = decodeChecked(data, size, { scaleEighths < 1 || scaleEighths > 8 ? 8 : scaleEighths, 0, 0 }, result);
     if (fullWidth)
         *fullWidth = result.fullWidth;
     if (fullHeight)

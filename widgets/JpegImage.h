@@ -13,7 +13,7 @@
 // later decodes again at a finer scale.
 class TJPEGImage final : public TGraphic {
 public:
-    int width() const override { return m_fullWidth; }   // of the picture at full size
+    int width() const override { return m_fullWidth; } // of the picture at full size
     int height() const override { return m_fullHeight; }
     void draw(PixelBuffer& buffer, const TRect& dest, const TRect& clip) const override;
     void setTargetSize(int width, int height) override;
@@ -25,8 +25,8 @@ public:
     // The smallest n of n/8 whose scaled size still covers the target (8 when none is set).
     static int scaleFor(int fullWidth, int fullHeight, int targetWidth, int targetHeight);
     // Decodes at n/8; fills the full size. Throws EInvalidGraphic.
-    static PixelBuffer decode(const unsigned char* data, size_t size, int scaleEighths, int* fullWidth = nullptr,
-        int* fullHeight = nullptr);
+    static PixelBuffer decode(
+        const unsigned char* data, size_t size, int scaleEighths, int* fullWidth = nullptr, int* fullHeight = nullptr);
 
 private:
     std::vector<unsigned char> m_data;

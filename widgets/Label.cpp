@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
+TLabel::TLabel(TComponent* owner)
+    : TGraphicControl(owner)
 {
     setBoundsQuiet(0, 0, 65, 17);
     adjustBounds();
@@ -126,7 +127,9 @@ void TLabel::paint()
     std::vector<std::string> lines = layoutLines(c.font(), m_wordWrap ? r.width() : 0);
     int lineHeight = c.textHeight("0");
     int total = lineHeight * int(lines.size());
-    int y = m_layout == TTextLayout::tlTop ? 0 : m_layout == TTextLayout::tlCenter ? (r.height() - total) / 2 : r.height() - total;
+    int y = m_layout == TTextLayout::tlTop  ? 0
+        : m_layout == TTextLayout::tlCenter ? (r.height() - total) / 2
+                                            : r.height() - total;
     for (const std::string& line : lines) {
         int w = c.textWidth(line);
         int x = m_alignment == TAlignment::taLeftJustify ? 0

@@ -14,7 +14,9 @@ namespace {
 // The icon of a message box: a red disc with a cross, or a blue disc with an "i".
 class MessageIcon final : public TGraphicControl {
 public:
-    MessageIcon(TComponent* owner, MessageBoxRequest::Icon icon) : TGraphicControl(owner), m_icon(icon)
+    MessageIcon(TComponent* owner, MessageBoxRequest::Icon icon)
+        : TGraphicControl(owner)
+        , m_icon(icon)
     {
         setBounds(12, 12, 32, 32);
     }
@@ -23,7 +25,9 @@ public:
     {
         TCanvas& c = canvas();
         bool error = m_icon == MessageBoxRequest::Icon::error;
-        TColor disc = error ? RGB(220, 40, 40) : m_icon == MessageBoxRequest::Icon::warning ? RGB(240, 190, 0) : RGB(30, 100, 220);
+        TColor disc = error                              ? RGB(220, 40, 40)
+            : m_icon == MessageBoxRequest::Icon::warning ? RGB(240, 190, 0)
+                                                         : RGB(30, 100, 220);
         c.pen().setColor(disc);
         c.brush().setColor(disc);
         c.brush().setStyle(TBrushStyle::bsSolid);
@@ -50,8 +54,8 @@ struct ButtonSpec {
     TModalResult result;
 };
 
-const ButtonSpec kButtons[] = { { mbOK, "OK", mrOk }, { mbYes, "Tak", mrYes }, { mbNo, "Nie", mrNo },
-    { mbCancel, "Anuluj", mrCancel } };
+const ButtonSpec kButtons[]
+    = { { mbOK, "OK", mrOk }, { mbYes, "Tak", mrYes }, { mbNo, "Nie", mrNo }, { mbCancel, "Anuluj", mrCancel } };
 
 std::vector<TButton*> addButtons(TForm& form, TMsgDlgButtons buttons)
 {
@@ -125,11 +129,20 @@ TModalResult messageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
     request.text = text;
     request.caption = Application().title();
     switch (type) {
-    case TMsgDlgType::mtError: request.icon = MessageBoxRequest::Icon::error; break;
-    case TMsgDlgType::mtWarning: request.icon = MessageBoxRequest::Icon::warning; break;
-    case TMsgDlgType::mtInformation: request.icon = MessageBoxRequest::Icon::information; break;
-    case TMsgDlgType::mtConfirmation: request.icon = MessageBoxRequest::Icon::question; break;
-    default: break;
+    case TMsgDlgType::mtError:
+        request.icon = MessageBoxRequest::Icon::error;
+        break;
+    case TMsgDlgType::mtWarning:
+        request.icon = MessageBoxRequest::Icon::warning;
+        break;
+    case TMsgDlgType::mtInformation:
+        request.icon = MessageBoxRequest::Icon::information;
+        break;
+    case TMsgDlgType::mtConfirmation:
+        request.icon = MessageBoxRequest::Icon::question;
+        break;
+    default:
+        break;
     }
     request.buttons = buttons;
     return showMessageBox(request);

@@ -1,7 +1,7 @@
 #include "Object.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <map>
 #include <memory>
 #include <typeindex>

@@ -21,7 +21,8 @@ void drawBevel(TCanvas& canvas, TRect& r, TBevelCut cut, int width)
 
 } // namespace
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner)
+TPanel::TPanel(TComponent* owner)
+    : TWinControl(owner)
 {
     setBoundsQuiet(0, 0, 185, 41);
     setColor(clBtnFace);

@@ -45,6 +45,7 @@ void PixelBuffer::blend(int x, int y, uint32_t argb, uint8_t coverage)
         return;
     }
     uint32_t a = coverage, na = 255 - a;
-    auto mix = [&](int shift) { return ((((argb >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * na + 127) / 255) << shift; };
+    auto mix
+        = [&](int shift) { return ((((argb >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * na + 127) / 255) << shift; };
     d = 0xFF000000u | mix(16) | mix(8) | mix(0);
 }

@@ -1,6 +1,7 @@
 #include "RadioButton.h"
 
-TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner)
+TRadioButton::TRadioButton(TComponent* owner)
+    : TButtonControl(owner)
 {
     setBoundsQuiet(0, 0, 113, 17);
 }

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
-TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner) { }
+TRadioGroup::TRadioGroup(TComponent* owner)
+    : TGroupBox(owner)
+{
+}
 
 void TRadioGroup::setItems(const std::vector<std::string>& items)
 {
@@ -61,7 +64,8 @@ void TRadioGroup::arrangeButtons()
     int columnWidth = std::max(1, (width() - 10) / m_columns);
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         int column = int(i) / rows, row = int(i) % rows;
-        m_buttons[i]->setBounds(8 + column * columnWidth, top + row * rowHeight, columnWidth - 8, std::min(rowHeight, 17));
+        m_buttons[i]->setBounds(
+            8 + column * columnWidth, top + row * rowHeight, columnWidth - 8, std::min(rowHeight, 17));
     }
 }
 

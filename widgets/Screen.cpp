@@ -33,9 +33,18 @@ TScreen* installScreen(TScreen* screen)
     return previous;
 }
 
-int TScreen::width() const { return m_width > 0 ? m_width : backend().screenWidth(); }
-int TScreen::height() const { return m_height > 0 ? m_height : backend().screenHeight(); }
-int TScreen::pixelsPerInch() const { return m_ppi > 0 ? m_ppi : backend().screenPixelsPerInch(); }
+int TScreen::width() const
+{
+    return m_width > 0 ? m_width : backend().screenWidth();
+}
+int TScreen::height() const
+{
+    return m_height > 0 ? m_height : backend().screenHeight();
+}
+int TScreen::pixelsPerInch() const
+{
+    return m_ppi > 0 ? m_ppi : backend().screenPixelsPerInch();
+}
 
 void TScreen::setSize(int width, int height)
 {
@@ -43,7 +52,10 @@ void TScreen::setSize(int width, int height)
     m_height = height;
 }
 
-void TScreen::setPixelsPerInch(int ppi) { m_ppi = ppi; }
+void TScreen::setPixelsPerInch(int ppi)
+{
+    m_ppi = ppi;
+}
 
 void TScreen::setCursor(TCursor cursor)
 {
@@ -53,5 +65,11 @@ void TScreen::setCursor(TCursor cursor)
     backend().screenCursorChanged(cursor);
 }
 
-const std::vector<TForm*>& TScreen::forms() const { return EventLoop::forms(); }
-TForm* TScreen::activeForm() const { return EventLoop::activeForm(); }
+const std::vector<TForm*>& TScreen::forms() const
+{
+    return EventLoop::forms();
+}
+TForm* TScreen::activeForm() const
+{
+    return EventLoop::activeForm();
+}

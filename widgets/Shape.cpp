@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-TShape::TShape(TComponent* owner) : TGraphicControl(owner)
+TShape::TShape(TComponent* owner)
+    : TGraphicControl(owner)
 {
     setBoundsQuiet(0, 0, 65, 65);
     m_pen.onChange = [this] { invalidate(); };

@@ -3,7 +3,8 @@
 #include "Frame3D.h"
 #include "Text.h"
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner)
+TSpeedButton::TSpeedButton(TComponent* owner)
+    : TGraphicControl(owner)
 {
     setBoundsQuiet(0, 0, 23, 22);
     setParentColor(false);

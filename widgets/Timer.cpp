@@ -4,7 +4,8 @@
 #include "ComponentWatch.h"
 #include "EventLoop.h"
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner)
+TTimer::TTimer(TComponent* owner)
+    : TComponent(owner)
 {
     restart();
 }

@@ -13,9 +13,18 @@ constexpr TColor RGB(uint8_t r, uint8_t g, uint8_t b)
 {
     return TColor(r) | TColor(g) << 8 | TColor(b) << 16;
 }
-constexpr uint8_t GetRValue(TColor c) { return uint8_t(c & 0xFF); }
-constexpr uint8_t GetGValue(TColor c) { return uint8_t(c >> 8 & 0xFF); }
-constexpr uint8_t GetBValue(TColor c) { return uint8_t(c >> 16 & 0xFF); }
+constexpr uint8_t GetRValue(TColor c)
+{
+    return uint8_t(c & 0xFF);
+}
+constexpr uint8_t GetGValue(TColor c)
+{
+    return uint8_t(c >> 8 & 0xFF);
+}
+constexpr uint8_t GetBValue(TColor c)
+{
+    return uint8_t(c >> 16 & 0xFF);
+}
 
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);
@@ -75,8 +84,14 @@ inline TRect TRect::intersected(const TRect& o) const
     return r;
 }
 
-inline TRect Rect(int left, int top, int right, int bottom) { return { left, top, right, bottom }; }
-inline TRect Bounds(int left, int top, int width, int height) { return { left, top, left + width, top + height }; }
+inline TRect Rect(int left, int top, int right, int bottom)
+{
+    return { left, top, right, bottom };
+}
+inline TRect Bounds(int left, int top, int width, int height)
+{
+    return { left, top, left + width, top + height };
+}
 
 // Modifier keys and mouse buttons held during an input event (a set of flags).
 enum TShiftFlag : uint32_t { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };

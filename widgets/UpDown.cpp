@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-TUpDown::TUpDown(TComponent* owner) : TWinControl(owner)
+TUpDown::TUpDown(TComponent* owner)
+    : TWinControl(owner)
 {
     setBoundsQuiet(0, 0, 17, 21);
 }

@@ -6,12 +6,12 @@
 
 // The facts of a RIFF WAVE image that playing it needs, read without trusting any size in it.
 struct WaveFormat {
-    uint16_t format = 0;      // 1 PCM
+    uint16_t format = 0; // 1 PCM
     uint16_t channels = 0;
     uint32_t sampleRate = 0;
     uint16_t bitsPerSample = 0;
-    size_t dataOffset = 0;    // of the samples within the image
-    size_t dataSize = 0;      // bytes of samples actually present
+    size_t dataOffset = 0; // of the samples within the image
+    size_t dataSize = 0; // bytes of samples actually present
 
     int64_t durationMs() const; // rounded up, so a short sound still takes time
 

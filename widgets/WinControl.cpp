@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) { }
+TWinControl::TWinControl(TComponent* owner)
+    : TControl(owner)
+{
+}
 
 TWinControl::~TWinControl()
 {
@@ -109,7 +112,8 @@ void TWinControl::realign()
                 c->setBounds(area.right - c->width(), area.top, c->width(), area.height());
                 area.right -= c->width();
                 break;
-            default: c->setBounds(area.left, area.top, area.width(), area.height());
+            default:
+                c->setBounds(area.left, area.top, area.width(), area.height());
             }
         }
     }

@@ -27,7 +27,8 @@ PixelBuffer photo(int w, int h, int seed, bool grainy = false)
 // (captions and messages) and a control bar with buttons.
 class ExerciseScreen {
 public:
-    ExerciseScreen() : m_scope(m_headless)
+    ExerciseScreen()
+        : m_scope(m_headless)
     {
         m_form.setBounds(0, 0, 1920, 1080);
         m_form.setColor(RGB(125, 210, 164));
@@ -178,7 +179,7 @@ void BM_ThirtyVirtualMinutesOfTimers(benchmark::State& state)
         for (int interval : { 1000, 200, 14, 500 }) {
             timers.push_back(new TTimer(&form));
             timers.back()->setInterval(interval);
-            timers.back()->onTimer = [](TObject*) { };
+            timers.back()->onTimer = [](TObject*) {};
         }
         timers[0]->onTimer = [&](TObject*) {
             if (++seconds % 10 == 0)

@@ -55,7 +55,17 @@ int main(int argc, char** argv)
     std::vector<unsigned char> bmp32 = bmp24; // the same header claiming 32 bits and bit fields
     bmp32[28] = 32;
     bmp32[30] = 3;
-    bool ok = write(folder + "/picture.jpg", encodeJpeg(pixels, 80)) && write(folder + "/picture24.bmp", bmp24)
-        && write(folder + "/picture32.bmp", bmp32) && write(folder + "/sound.wav", wave());
+    // Eight bits per pixel, run-length encoded: a run, a literal stretch, a delta, the end.
+    std::vector<unsigned char> rle(bmp24.begin(), bmp24.begin() + 54);
+    rle[28] = 8;
+    rle[30] = 1;
+    rle[10] = 54 + 16;
+    for (int i = 0; i < 16; ++i)
+        rle.push_back(i < 4 ? (unsigned char)(i * 60) : 0);
+    for (unsigned char b : { 5, 1, 0, 3, 2, 3, 1, 0, 0, 2, 1, 1, 0, 0, 4, 2, 0, 1 })
+        rle.push_back(b);
+    bool ok = write(folder + "/picture8rle.bmp", rle) && write(folder + "/picture.jpg", encodeJpeg(pixels, 80))
+        && write(folder + "/picture24.bmp", bmp24) && write(folder + "/picture32.bmp", bmp32)
+        && write(folder + "/sound.wav", wave());
     return ok ? 0 : 1;
 }

@@ -50,7 +50,8 @@ PixelBuffer picture(int w, int h)
 
 class MediaTest : public ::testing::Test {
 protected:
-    MediaTest() : m_scope(headless)
+    MediaTest()
+        : m_scope(headless)
     {
         ArchiveWriter writer;
         writer.add("fot\\kot.jpg", encodeJpeg(picture(800, 600)));

@@ -11,7 +11,11 @@ public:
 
 struct DestroyProbe : TComponent {
     DestroyProbe(TComponent* owner, std::vector<std::string>& log, std::string name)
-        : TComponent(owner), m_log(log), m_name(std::move(name)) { }
+        : TComponent(owner)
+        , m_log(log)
+        , m_name(std::move(name))
+    {
+    }
     ~DestroyProbe() override { m_log.push_back(m_name); }
     std::vector<std::string>& m_log;
     std::string m_name;
@@ -71,13 +75,22 @@ TEST_F(ComponentTest, ClassNamesAreExactAndDerivedClassesReportTheirOwn)
 {
     TForm form(nullptr);
     std::vector<std::pair<TComponent*, std::string>> cases = {
-        { &form, "TForm" }, { new TPanel(&form), "TPanel" }, { new TLabel(&form), "TLabel" },
-        { new TShape(&form), "TShape" }, { new TImage(&form), "TImage" }, { new TEdit(&form), "TEdit" },
-        { new TUpDown(&form), "TUpDown" }, { new TCheckBox(&form), "TCheckBox" },
-        { new TRadioButton(&form), "TRadioButton" }, { new TRadioGroup(&form), "TRadioGroup" },
-        { new TComboBox(&form), "TComboBox" }, { new TGroupBox(&form), "TGroupBox" },
-        { new TButton(&form), "TButton" }, { new TSpeedButton(&form), "TSpeedButton" },
-        { new TTimer(&form), "TTimer" }, { new ControlButton(&form), "ControlButton" },
+        { &form, "TForm" },
+        { new TPanel(&form), "TPanel" },
+        { new TLabel(&form), "TLabel" },
+        { new TShape(&form), "TShape" },
+        { new TImage(&form), "TImage" },
+        { new TEdit(&form), "TEdit" },
+        { new TUpDown(&form), "TUpDown" },
+        { new TCheckBox(&form), "TCheckBox" },
+        { new TRadioButton(&form), "TRadioButton" },
+        { new TRadioGroup(&form), "TRadioGroup" },
+        { new TComboBox(&form), "TComboBox" },
+        { new TGroupBox(&form), "TGroupBox" },
+        { new TButton(&form), "TButton" },
+        { new TSpeedButton(&form), "TSpeedButton" },
+        { new TTimer(&form), "TTimer" },
+        { new ControlButton(&form), "ControlButton" },
     };
     for (auto& [component, name] : cases)
         EXPECT_EQ(component->className(), name);

@@ -203,7 +203,11 @@ TEST_F(EventLoopTest, ReleasedFormIsFreedAfterTheEvent)
     bool destroyed = false;
     struct Probe : TComponent {
         bool* flag;
-        Probe(TComponent* o, bool* f) : TComponent(o), flag(f) { }
+        Probe(TComponent* o, bool* f)
+            : TComponent(o)
+            , flag(f)
+        {
+        }
         ~Probe() override { *flag = true; }
     };
     new Probe(form, &destroyed);
@@ -230,7 +234,7 @@ TEST_F(EventLoopTest, AnHourOfTicksRunsOnVirtualTime)
         if (++seconds == 3600)
             form.close();
     };
-    fast->onTimer = [](TObject*) { };
+    fast->onTimer = [](TObject*) {};
     form.showModal();
     EXPECT_EQ(headless.ticks(), 3600000);
 }

@@ -31,8 +31,9 @@ TEST(JpegImageTest, DecodesAtTheSmallestScaleThatCoversTheTarget)
     struct Case {
         int w, h, tw, th, scale;
     };
-    for (Case c : { Case { 1600, 1200, 230, 230, 2 }, Case { 1600, 1200, 200, 150, 1 }, Case { 1600, 1200, 201, 150, 2 },
-             Case { 300, 300, 300, 300, 8 }, Case { 300, 300, 600, 600, 8 }, Case { 800, 600, 0, 0, 8 } })
+    for (Case c :
+        { Case { 1600, 1200, 230, 230, 2 }, Case { 1600, 1200, 200, 150, 1 }, Case { 1600, 1200, 201, 150, 2 },
+            Case { 300, 300, 300, 300, 8 }, Case { 300, 300, 600, 600, 8 }, Case { 800, 600, 0, 0, 8 } })
         EXPECT_EQ(TJPEGImage::scaleFor(c.w, c.h, c.tw, c.th), c.scale) << c.w << "x" << c.h << " to " << c.tw;
     std::vector<unsigned char> data = encodeJpeg(gradient(800, 600));
     TJPEGImage jpeg;
@@ -50,7 +51,10 @@ TEST(JpegImageTest, DamagedDataRaisesAClearErrorAndNeverAborts)
 {
     std::vector<unsigned char> good = encodeJpeg(gradient(32, 32));
     std::vector<std::vector<unsigned char>> bad = {
-        {}, { 0xFF, 0xD8 }, std::vector<unsigned char>(good.begin(), good.begin() + 20), { 'B', 'M', 0, 0 },
+        {},
+        { 0xFF, 0xD8 },
+        std::vector<unsigned char>(good.begin(), good.begin() + 20),
+        { 'B', 'M', 0, 0 },
     };
     for (const auto& data : bad) {
         TJPEGImage jpeg;
@@ -93,13 +97,50 @@ TEST(BitmapTest, RoundTripsAndReadsPalettedBitmaps)
     mono[26] = 1;
     mono[28] = 1;
     put(58, 0x00FF0000); // palette entry 1: red (B, G, R, 0)
-    mono[62] = 0x80;     // row 0: red, black
-    mono[66] = 0x40;     // row 1: black, red
+    mono[62] = 0x80; // row 0: red, black
+    mono[66] = 0x40; // row 1: black, red
     TBitmap bmp;
     bmp.loadFromMemory(mono.data(), mono.size());
     EXPECT_EQ(bmp.pixels().colorAt(0, 0), clRed);
     EXPECT_EQ(bmp.pixels().colorAt(1, 0), clBlack);
     EXPECT_EQ(bmp.pixels().colorAt(1, 1), clRed);
+}
+
+TEST(BitmapTest, RunLengthEncodedBitmaps)
+{
+    // 4 x 2, eight bits, palette 0 black, 1 red, 2 blue. Bottom row: a run of three reds and
+    // a blue; top row: literally blue, red, blue, then the end of the picture (the rest stays 0).
+    std::vector<unsigned char> file(54 + 12, 0);
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            file[at + size_t(i)] = (unsigned char)(v >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(10, 66);
+    put(14, 40);
+    put(18, 4);
+    put(22, 2);
+    file[26] = 1;
+    file[28] = 8;
+    put(30, 1);
+    put(46, 3);
+    put(58, 0x00FF0000); // red
+    put(62, 0x000000FF); // blue
+    const unsigned char pixels[] = { 3, 1, 1, 2, 0, 0, 0, 3, 2, 1, 2, 0, 0, 1 };
+    file.insert(file.end(), std::begin(pixels), std::end(pixels));
+    put(10, 54 + 12);
+    TBitmap bmp;
+    bmp.loadFromMemory(file.data(), file.size());
+    EXPECT_EQ(bmp.pixels().colorAt(0, 1), clRed);
+    EXPECT_EQ(bmp.pixels().colorAt(3, 1), clBlue);
+    EXPECT_EQ(bmp.pixels().colorAt(0, 0), clBlue);
+    EXPECT_EQ(bmp.pixels().colorAt(1, 0), clRed);
+    EXPECT_EQ(bmp.pixels().colorAt(2, 0), clBlue);
+    EXPECT_EQ(bmp.pixels().colorAt(3, 0), clBlack);
+    // A run past the end of its row is cut off, not written elsewhere.
+    file[file.size() - 14] = 200;
+    EXPECT_NO_THROW(bmp.loadFromMemory(file.data(), file.size()));
 }
 
 TEST(BitmapTest, DamagedBitmapsRaiseInvalidGraphic)
@@ -112,7 +153,7 @@ TEST(BitmapTest, DamagedBitmapsRaiseInvalidGraphic)
     hugeSize[18] = 0xFF;
     hugeSize[19] = 0xFF;
     hugeSize[20] = 0xFF;
-    std::vector<unsigned char> rle = file;
+    std::vector<unsigned char> rle = file; // run-length encoding claimed for 24-bit pixels
     rle[30] = 1;
     std::vector<unsigned char> depth = file;
     depth[28] = 7;
@@ -121,8 +162,8 @@ TEST(BitmapTest, DamagedBitmapsRaiseInvalidGraphic)
     hugePalette[47] = 0xFF;
     TBitmap survivor;
     EXPECT_NO_THROW(survivor.loadFromMemory(hugePalette.data(), hugePalette.size()));
-    for (const auto& data : { std::vector<unsigned char> {}, truncated, hugeSize, rle, depth,
-             std::vector<unsigned char> { 'B', 'M' } }) {
+    for (const auto& data :
+        { std::vector<unsigned char> {}, truncated, hugeSize, rle, depth, std::vector<unsigned char> { 'B', 'M' } }) {
         TBitmap bmp;
         EXPECT_THROW(bmp.loadFromMemory(data.data(), data.size()), EInvalidGraphic);
         EXPECT_TRUE(bmp.isEmpty());

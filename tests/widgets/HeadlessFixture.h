@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Widgets.h"
 #include "HeadlessBackend.h"
+#include "Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 class HeadlessFixture : public ::testing::Test {
 protected:
     HeadlessFixture()
-        : m_backendScope(headless), m_previousApplication(installApplication(&application)),
-          m_previousScreen(installScreen(&screen))
+        : m_backendScope(headless)
+        , m_previousApplication(installApplication(&application))
+        , m_previousScreen(installScreen(&screen))
     {
         EventLoop::resetTerminated();
     }

@@ -37,7 +37,7 @@ TEST_F(RenderTest, PanelsShapesAndChildOrderPaintAsLaidOut)
     PixelBuffer p = Renderer::render(form);
     EXPECT_EQ(p.colorAt(35, 35), clRed);
     EXPECT_EQ(p.colorAt(2, 2), clBlue);
-    EXPECT_EQ(p.colorAt(9, 35), clBlue);   // the last pixel of the 8-wide ring
+    EXPECT_EQ(p.colorAt(9, 35), clBlue); // the last pixel of the 8-wide ring
     EXPECT_EQ(p.colorAt(67, 67), clBlue);
     EXPECT_EQ(p.colorAt(150, 50), RGB(125, 210, 164));
     ring->brush().setStyle(TBrushStyle::bsClear);
@@ -111,7 +111,7 @@ TEST_F(RenderTest, DerivedControlsPaintOnTheirCanvas)
     label->setBounds(10, 10, 120, 30);
     label->setColor(clBlue);
     PixelBuffer p = Renderer::render(form);
-    EXPECT_EQ(p.colorAt(10, 10), clBlue);   // the label's own paint, inset kept
+    EXPECT_EQ(p.colorAt(10, 10), clBlue); // the label's own paint, inset kept
     EXPECT_EQ(p.colorAt(125, 35), clYellow);
     EXPECT_GT(countPixels(p, label->boundsRect(), clRed), 10);
     EXPECT_EQ(label->className(), "OverpaintedLabel");
