@@ -10,6 +10,7 @@
 #include "OpenArchive.h"
 #include "Output.h"
 #include "ProcessInfo.h"
+#include "SettingArguments.h"
 #include "Subcommand.h"
 #include "TTavikPanelForm.h"
 #include "Widgets.h"
@@ -27,62 +28,8 @@ struct Options {
     std::string archive;
     uint32_t seed = 0;
     int32_t screens = 10;
-    std::vector<std::pair<std::string, std::string>> settings; // Windows-1250
+    SettingList settings;
 };
-
-// Arrow clicks until the position is reached or stops moving.
-void clickTowards(TTavikPanelForm& form, TUpDown& upDown, int target)
-{
-    for (int previous = upDown.position(); previous != target;) {
-        bool up = target > previous;
-        TPoint at = upDown.clientToForm({upDown.width() / 2, up ? 3 : upDown.height() - 3});
-        Input::clickAt(form, at.x, at.y);
-        int now = upDown.position();
-        if (now == previous || (up ? now > target : now < target))
-            return;
-        previous = now;
-    }
-}
-
-// A setting changed as a user changes it: an edit gets the text typed and loses the focus, a
-// check box or radio button is clicked into the state 1 or 0, an up-down is clicked towards the
-// position, a drop-down list gets the item index. False when the panel has no such control or
-// the value does not fit it.
-bool applySetting(TTavikPanelForm& form, const std::string& name, const std::string& value)
-{
-    TControl* control = form.control(name);
-    if (auto* edit = dynamic_cast<TEdit*>(control)) {
-        Input::focus(*edit);
-        if (!edit->focused()) // disabled or hidden: nobody can type into it
-            return false;
-        edit->selectAll();
-        Input::pressKey(vk::Delete);
-        Input::typeText(cp1250::toUtf8(value));
-        Input::focus(*form.applyButton());
-        return true;
-    }
-    if (auto* button = dynamic_cast<TButtonControl*>(control)) {
-        if (value != "0" && value != "1")
-            return false;
-        if (button->checked() != (value == "1"))
-            Input::click(*button);
-        return true;
-    }
-    std::optional<int> number = tryStrToInt(value);
-    if (auto* list = dynamic_cast<TComboBox*>(control)) {
-        if (!number || *number < -1 || *number >= static_cast<int>(list->items().size()))
-            return false;
-        list->setItemIndex(*number);
-        return true;
-    }
-    if (auto* upDown = dynamic_cast<TUpDown*>(control)) {
-        if (!number)
-            return false;
-        clickTowards(form, *upDown, *number);
-        return true;
-    }
-    return false;
-}
 
 bool parse(const std::vector<std::string>& args, Options& options)
 {
@@ -100,11 +47,8 @@ bool parse(const std::vector<std::string>& args, Options& options)
                 return false;
             options.screens = *n;
         } else if (a == "--set" && hasValue) {
-            std::string setting;
-            size_t equals = args[i + 1].find('=');
-            if (equals == std::string::npos || !argumentToCp1250(args[++i], setting))
+            if (!parseSetArgument(args[++i], options.settings))
                 return false;
-            options.settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
         } else if (options.archive.empty() && a.rfind("--", 0) != 0) {
             options.archive = a;
         } else {
@@ -156,10 +100,7 @@ struct HeadlessPanel {
     HeadlessPanel()
     {
         headless.setStartDateTime(SystemClock().now());
-        headless.messageBoxResponder = [](const MessageBoxRequest& request) {
-            std::fprintf(stderr, "tavik-inspect: %s\n", cp1250::toUtf8(request.text).c_str());
-            return defaultAnswer(request.buttons);
-        };
+        headless.messageBoxResponder = reportMessageBox;
         form.show();
     }
 };
@@ -178,10 +119,8 @@ int run(const std::vector<std::string>& args)
     engine.connect(&panel->controls, nullptr);
     if (!engine.loadMaterial(&panel->form))
         return failWith("the material of '" + options.archive + "' cannot be loaded");
-    for (const auto& [name, value] : options.settings) {
-        if (!applySetting(panel->form, name, value))
-            return failWith("cannot set '" + cp1250::toUtf8(name) + "' to '" + cp1250::toUtf8(value) + "'");
-    }
+    if (!applySettings(panel->form, options.settings))
+        return 1;
     engine.random().seed(options.seed);
     if (!engine.readSettings())
         return 1;

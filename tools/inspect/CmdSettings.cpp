@@ -8,7 +8,7 @@
 #include "OpenArchive.h"
 #include "Output.h"
 #include "ProcessInfo.h"
-#include "SettingInput.h"
+#include "SettingArguments.h"
 #include "Subcommand.h"
 #include "TTavikPanelForm.h"
 
@@ -20,7 +20,7 @@ const char* const kUsage = "[ARCHIVE] [--set NAME=VALUE ...]";
 
 struct Options {
     std::string archive;
-    std::vector<std::pair<std::string, std::string>> settings; // Windows-1250
+    SettingList settings;
 };
 
 bool parse(const std::vector<std::string>& args, Options& options)
@@ -28,12 +28,8 @@ bool parse(const std::vector<std::string>& args, Options& options)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--set" && i + 1 < args.size()) {
-            std::string setting;
-            size_t equals = args[i + 1].find('=');
-            if (equals == std::string::npos || equals == 0 || !argumentToCp1250(args[++i], setting))
+            if (!parseSetArgument(args[++i], options.settings))
                 return false;
-            equals = setting.find('=');
-            options.settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
         } else if (options.archive.empty() && a.rfind("--", 0) != 0) {
             options.archive = a;
         } else {
@@ -66,19 +62,13 @@ int run(const std::vector<std::string>& args)
         return usageOf("settings", kUsage);
     HeadlessBackend headless;
     BackendScope scope(headless);
-    headless.messageBoxResponder = [](const MessageBoxRequest& box) {
-        std::fprintf(stderr, "message: %s\n", escapeField(cp1250::toUtf8(box.text)).c_str());
-        return defaultAnswer(box.buttons ? box.buttons : mbOK);
-    };
+    headless.messageBoxResponder = reportMessageBox;
     TTavikPanelForm form(nullptr);
     form.show();
     if (!options.archive.empty() && !loadInto(form, options.archive))
         return 1;
-    for (const auto& [name, value] : options.settings) {
-        std::string error;
-        if (!applySetting(form, name, value, &error))
-            return failWith(error);
-    }
+    if (!applySettings(form, options.settings))
+        return 1;
     printRecord({ form.settingsText() });
     return 0;
 }

@@ -1,0 +1,38 @@
+#include "SettingArguments.h"
+
+#include "Cp1250.h"
+#include "OpenArchive.h"
+#include "Output.h"
+#include "SettingInput.h"
+#include "Widgets.h"
+
+#include <cstdio>
+
+bool parseSetArgument(const std::string& utf8, SettingList& settings)
+{
+    size_t equals = utf8.find('=');
+    std::string setting;
+    if (equals == std::string::npos || equals == 0 || !argumentToCp1250(utf8, setting))
+        return false;
+    equals = setting.find('=');
+    settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+    return true;
+}
+
+bool applySettings(TTavikPanelForm& form, const SettingList& settings)
+{
+    for (const auto& [name, value] : settings) {
+        std::string error;
+        if (!applySetting(form, name, value, &error)) {
+            failWith(error);
+            return false;
+        }
+    }
+    return true;
+}
+
+TModalResult reportMessageBox(const MessageBoxRequest& box)
+{
+    std::fprintf(stderr, "message: %s\n", escapeField(cp1250::toUtf8(box.text)).c_str());
+    return defaultAnswer(box.buttons ? box.buttons : mbOK);
+}
