@@ -133,8 +133,14 @@ void SdlBackend::formHidden(TForm& form)
 {
     m_tooltip.forget(form);
     auto it = std::find_if(m_windows.begin(), m_windows.end(), [&](const auto& w) { return &w->form() == &form; });
-    if (it != m_windows.end())
-        m_windows.erase(it);
+    if (it == m_windows.end())
+        return;
+    m_windows.erase(it);
+    // The keyboard goes back to the form that takes the keys now; without a window manager
+    // it would otherwise go nowhere.
+    if (TForm* active = EventLoop::activeForm())
+        if (SdlWindow* w = windowOf(*active))
+            w->takeFocus();
     updateTextInput();
 }
 

@@ -117,6 +117,14 @@ void SdlWindow::present(const Tooltip& tooltip)
     SDL_RenderPresent(m_renderer);
 }
 
+void SdlWindow::takeFocus()
+{
+    if (!m_shown)
+        return;
+    SDL_RaiseWindow(m_window);
+    SDL_SetWindowInputFocus(m_window);
+}
+
 void SdlWindow::moved(int x, int y)
 {
     if (m_fullScreen || (x == m_form.left() && y == m_form.top()))

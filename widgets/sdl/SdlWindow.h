@@ -36,6 +36,9 @@ public:
     // follows the form's bounds and caption, and shows the picture.
     void present(const Tooltip& tooltip);
 
+    // Raises the window and gives it the keyboard (needed where no window manager does).
+    void takeFocus();
+
     // The window was moved or resized from outside (the window manager, the user).
     void moved(int x, int y);
     void resized(int width, int height);
