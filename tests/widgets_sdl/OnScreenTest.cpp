@@ -1,0 +1,264 @@
+// The screen backend on a real X server (Xvfb), driven with xdotool as a user would drive it:
+// the gallery, and a full-screen probe form.
+
+#include "ChildProcess.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0, row = 0;
+    int centreX() const { return left + width / 2; }
+    int centreY() const { return top + height / 2; }
+};
+
+std::string programFolder()
+{
+    const char* bin = std::getenv("TAVIK_BIN");
+    return bin && *bin ? bin : TAVIK_PROGRAM_FOLDER;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+void pause(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+class OnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (findProgram("Xvfb").empty() || findProgram("xdotool").empty())
+            GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
+        ASSERT_FALSE(findProgram("import").empty()) << "ImageMagick is missing (scripts/setup.sh installs it)";
+        // -displayfd picks a free display number and writes it to standard output.
+        m_server = std::make_unique<ChildProcess>(
+            std::vector<std::string> { "Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+        std::optional<std::string> number = m_server->readLine(15000);
+        ASSERT_TRUE(number && !number->empty()) << "Xvfb did not start";
+        m_display = "DISPLAY=:" + *number;
+    }
+
+    std::vector<std::string> env() const { return { m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy" }; }
+
+    // Waits for a visible window of that title; "" when none came.
+    std::string findWindow(const std::string& title)
+    {
+        std::string found;
+        for (int i = 0; i < 100 && found.empty(); ++i, pause(100))
+            runToEnd({ "xdotool", "search", "--onlyvisible", "--name", "^" + title + "$" }, env(), &found);
+        return found.substr(0, found.find('\n'));
+    }
+
+    int xdotool(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), "xdotool");
+        return runToEnd(args, env());
+    }
+
+    // A window's pixels, three bytes each, rows top to bottom.
+    std::string windowPixels(const std::string& window)
+    {
+        std::string path = m_temp.file("window.rgb");
+        std::remove(path.c_str());
+        runToEnd({ "import", "-window", window, "-depth", "8", "rgb:" + path }, env());
+        return readFile(path);
+    }
+
+    TempDir m_temp;
+    std::unique_ptr<ChildProcess> m_server;
+    std::string m_display;
+};
+
+class GalleryOnScreen : public OnScreen {
+protected:
+    void startGallery()
+    {
+        m_gallery = std::make_unique<ChildProcess>(
+            std::vector<std::string> { programFolder() + "/tavik-gallery", "--list-controls" }, env());
+        while (std::optional<std::string> line = m_gallery->readLine(15000)) {
+            std::istringstream words(*line);
+            std::string kind, name;
+            Box b;
+            words >> kind >> name >> b.left >> b.top >> b.width >> b.height >> b.row;
+            if (kind == "control:")
+                m_controls[name] = b;
+            else if (kind == "list:")
+                m_lists[name] = b;
+            if (kind == "list:" && name == "CBSzybkosc")
+                break;
+        }
+        ASSERT_TRUE(m_controls.count("CkCzasTreningu") && m_lists.count("CBSzybkosc")) << m_gallery->output();
+        m_window = findWindow("tavik-gallery: controls");
+        ASSERT_FALSE(m_window.empty()) << "the gallery's window did not appear";
+    }
+
+    void clickAt(int x, int y)
+    {
+        ASSERT_EQ(
+            xdotool({ "mousemove", "--window", m_window, std::to_string(x), std::to_string(y), "click", "1" }), 0);
+    }
+
+    std::string windowPixels() { return OnScreen::windowPixels(m_window); }
+
+    static std::string pixelAt(const std::string& rgb, int x, int y)
+    {
+        size_t at = (size_t(y) * 1024 + size_t(x)) * 3;
+        return at + 3 <= rgb.size() ? rgb.substr(at, 3) : "";
+    }
+
+    std::string expectState(const std::string& part)
+    {
+        std::optional<std::string> line = m_gallery->waitForLine(part, 10000);
+        EXPECT_TRUE(line) << "no state with \"" << part << "\"; the gallery printed:\n" << m_gallery->output();
+        return line.value_or("");
+    }
+
+    std::unique_ptr<ChildProcess> m_gallery;
+    std::string m_window;
+    std::map<std::string, Box> m_controls;
+    std::map<std::string, Box> m_lists;
+};
+
+TEST_F(GalleryOnScreen, ShowsPixelForPixelWhatTheHeadlessRendererDraws)
+{
+    std::string png = m_temp.file("headless.png");
+    std::string raw = m_temp.file("headless.rgb");
+    ASSERT_EQ(runToEnd({ programFolder() + "/tavik-gallery", "--png", png }, {}), 0);
+    ASSERT_EQ(runToEnd({ "convert", png, "-depth", "8", "rgb:" + raw }, {}), 0);
+    std::string headless = readFile(raw);
+    ASSERT_EQ(headless.size(), 1024u * 768u * 3u);
+
+    ASSERT_NO_FATAL_FAILURE(startGallery());
+    ASSERT_EQ(xdotool({ "mousemove", "1270", "1010" }), 0); // the pointer off the window
+    // The first picture may still be on its way when the window is mapped.
+    std::string screen;
+    for (int i = 0; i < 50 && screen != headless; ++i, pause(100))
+        screen = windowPixels();
+    EXPECT_TRUE(screen == headless) << "the window differs from the headless picture";
+}
+
+TEST_F(GalleryOnScreen, TakesMouseAndKeyboardAndReportsEachChange)
+{
+    ASSERT_NO_FATAL_FAILURE(startGallery());
+    const Box check = m_controls["CkCzasTreningu"];
+    clickAt(check.centreX(), check.centreY());
+    expectState("check=0 edit=30 combo=1");
+
+    // Tab moves from the check box to the edit and selects its text; typing replaces it.
+    ASSERT_EQ(xdotool({ "key", "Tab" }), 0);
+    ASSERT_EQ(xdotool({ "type", "--delay", "40", "45" }), 0);
+    expectState("edit=45");
+    ASSERT_EQ(xdotool({ "key", "BackSpace" }), 0);
+    expectState("edit=4 ");
+    ASSERT_EQ(xdotool({ "type", "0" }), 0);
+    expectState("edit=40 combo=1");
+
+    const Box combo = m_controls["CBSzybkosc"];
+    const Box list = m_lists["CBSzybkosc"];
+    clickAt(combo.centreX(), combo.centreY());
+    pause(200);
+    clickAt(list.centreX(), list.top + 1 + 2 * list.row + list.row / 2); // the third item
+    expectState("check=0 edit=40 combo=2");
+
+    std::string shot = std::string(TAVIK_BUILD_FOLDER) + "/gallery-screen.png";
+    std::remove(shot.c_str());
+    EXPECT_EQ(runToEnd({ "import", "-window", m_window, shot }, env()), 0);
+    EXPECT_GT(readFile(shot).size(), 1000u);
+
+    ASSERT_EQ(xdotool({ "key", "Escape" }), 0);
+    EXPECT_EQ(m_gallery->waitExit(10000), std::optional<int>(0));
+}
+
+TEST_F(GalleryOnScreen, ShowsAHintWhileThePointerRestsOnItsControl)
+{
+    ASSERT_NO_FATAL_FAILURE(startGallery());
+    const Box check = m_controls["CkCzasTreningu"];
+    const std::string tooltipColour = "\xFF\xFF\xE1";
+    // The box opens 20 pixels below the pointer; this pixel lies inside it, left of the text.
+    int x = check.centreX(), y = check.centreY();
+    ASSERT_EQ(xdotool({ "mousemove", "--window", m_window, std::to_string(x), std::to_string(y) }), 0);
+    std::string pixel;
+    for (int i = 0; i < 30 && pixel != tooltipColour; ++i, pause(100))
+        pixel = pixelAt(windowPixels(), x + 2, y + 22);
+    EXPECT_EQ(pixel, tooltipColour);
+
+    ASSERT_EQ(xdotool({ "mousemove", "--window", m_window, "600", "500" }), 0);
+    for (int i = 0; i < 30 && pixel == tooltipColour; ++i, pause(100))
+        pixel = pixelAt(windowPixels(), x + 2, y + 22);
+    EXPECT_NE(pixel, tooltipColour) << "the hint stayed after the pointer left";
+}
+
+// The exercise window's way of showing: full screen, borderless, keys previewed by the form,
+// error boxes above it, synchronous sounds.
+TEST_F(OnScreen, AFullScreenFormGetsTheKeysTheBoxesAndTheSounds)
+{
+    ChildProcess probe({ programFolder() + "/widgets-sdl-probe" }, env());
+    ASSERT_TRUE(probe.waitForLine("shown: 1280 1024", 15000)) << probe.output();
+    std::string window = findWindow("probe");
+    ASSERT_FALSE(window.empty());
+    std::string geometry;
+    runToEnd({ "xdotool", "getwindowgeometry", window }, env(), &geometry);
+    EXPECT_NE(geometry.find("Geometry: 1280x1024"), std::string::npos) << geometry;
+
+    struct Case {
+        const char* keys;
+        const char* reported;
+    };
+    const Case cases[] = { { "KP_Multiply", "key: 106 0" }, { "KP_Add", "key: 107 0" }, { "Pause", "key: 19 0" },
+        { "F11", "key: 122 0" }, { "Right", "key: 39 0" }, { "shift+Tab", "key: 9 1" }, { "alt+Return", "key: 13 2" },
+        { "ctrl+space", "key: 32 4" } };
+    for (const Case& c : cases) {
+        ASSERT_EQ(xdotool({ "key", c.keys }), 0);
+        EXPECT_TRUE(probe.waitForLine(c.reported, 5000)) << c.keys << "\n" << probe.output();
+    }
+    std::optional<std::string> sound = probe.waitForLine("sound: ", 5000); // from ctrl+space
+    ASSERT_TRUE(sound);
+    int result = 0, blocked = 0;
+    std::sscanf(sound->c_str(), "sound: %d %d", &result, &blocked);
+    EXPECT_EQ(result, 1);
+    EXPECT_GE(blocked, 295) << "a synchronous sound returned before its end";
+
+    // The box takes the keys while it is up; afterwards they go back to the full-screen form.
+    ASSERT_EQ(xdotool({ "key", "g" }), 0);
+    ASSERT_FALSE(findWindow("Lexoria").empty()) << "no message box appeared";
+    ASSERT_EQ(xdotool({ "key", "Return" }), 0);
+    EXPECT_TRUE(probe.waitForLine("box: 2", 5000)) << probe.output();
+    ASSERT_EQ(xdotool({ "key", "Escape" }), 0);
+    EXPECT_EQ(probe.waitExit(10000), std::optional<int>(0)) << probe.output();
+}
+
+// What was drawn before a synchronous sound shows while it plays, not after it.
+TEST_F(OnScreen, WhatWasDrawnShowsBeforeASynchronousSoundBlocks)
+{
+    ChildProcess probe({ programFolder() + "/widgets-sdl-probe" }, env());
+    ASSERT_TRUE(probe.waitForLine("shown: ", 15000)) << probe.output();
+    std::string window = findWindow("probe");
+    ASSERT_FALSE(window.empty());
+    ASSERT_EQ(xdotool({ "key", "c" }), 0);
+    ASSERT_TRUE(probe.waitForLine("key: 67 0", 5000)) << probe.output();
+    const std::string darkRed("\x80\0\0", 3);
+    std::string pixel;
+    for (int i = 0; i < 30 && pixel != darkRed; ++i, pause(50))
+        pixel = windowPixels(window).substr(0, 3);
+    EXPECT_EQ(pixel, darkRed);
+    EXPECT_FALSE(probe.readLine(0)) << "the sound had ended before the colour showed";
+    EXPECT_TRUE(probe.waitForLine("long sound: 1", 5000)) << probe.output();
+}
+
+} // namespace
