@@ -24,6 +24,8 @@ struct FontEngine::Face {
     bool syntheticBold = false;
     int currentSize = 0;
     std::unordered_map<uint64_t, Glyph> glyphs; // key: size << 32 | code point
+    std::unordered_map<uint64_t, int> advances; // the same keys; measuring needs no bitmaps
+    size_t glyphBytes = 0;
     std::unordered_map<int, std::pair<int, int>> lineMetrics; // size -> ascent, descent
     std::string file;
     ~Face()
@@ -154,12 +156,36 @@ void FontEngine::setSize(Face& f, int pixelSize)
     }
 }
 
+int FontEngine::advance(Face& f, int pixelSize, uint32_t codepoint)
+{
+    uint64_t key = uint64_t(pixelSize) << 32 | codepoint;
+    auto it = f.advances.find(key);
+    if (it != f.advances.end())
+        return it->second;
+    setSize(f, pixelSize);
+    int result = 0;
+    if (FT_Load_Glyph(f.ft, FT_Get_Char_Index(f.ft, codepoint), FT_LOAD_DEFAULT) == 0) {
+        if (f.syntheticBold)
+            FT_GlyphSlot_Embolden(f.ft->glyph);
+        result = int(std::lround(f.ft->glyph->advance.x / 64.0));
+    }
+    f.advances.emplace(key, result);
+    return result;
+}
+
 const FontEngine::Glyph* FontEngine::glyph(Face& f, int pixelSize, uint32_t codepoint)
 {
     uint64_t key = uint64_t(pixelSize) << 32 | codepoint;
     auto it = f.glyphs.find(key);
     if (it != f.glyphs.end())
         return &it->second;
+    // Font fitting tries many sizes; the bitmaps of a long session are dropped now and then
+    // instead of piling up.
+    constexpr size_t kMaxGlyphBytes = 16u << 20;
+    if (f.glyphBytes > kMaxGlyphBytes) {
+        f.glyphs.clear();
+        f.glyphBytes = 0;
+    }
     setSize(f, pixelSize);
     Glyph g;
     FT_UInt index = FT_Get_Char_Index(f.ft, codepoint);
@@ -178,6 +204,7 @@ const FontEngine::Glyph* FontEngine::glyph(Face& f, int pixelSize, uint32_t code
             for (int x = 0; x < g.width; ++x)
                 g.coverage[size_t(y) * size_t(g.width) + size_t(x)] = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
     }
+    f.glyphBytes += g.coverage.size() + sizeof(Glyph);
     return &f.glyphs.emplace(key, std::move(g)).first->second;
 }
 
@@ -190,7 +217,7 @@ FontEngine::Extent FontEngine::measure(const TFont& font, std::string_view text)
         return { int(cps.size()) * (px * 11 / 20), px * 6 / 5 };
     Extent e;
     for (uint32_t cp : cps)
-        e.width += glyph(*f, px, cp)->advance;
+        e.width += advance(*f, px, cp);
     setSize(*f, px);
     auto [ascent, descent] = f->lineMetrics[px];
     e.height = ascent + descent;

@@ -37,6 +37,7 @@ private:
     FontEngine();
     Face* face(const TFont& font);
     const Glyph* glyph(Face& face, int pixelSize, uint32_t codepoint);
+    int advance(Face& face, int pixelSize, uint32_t codepoint);
     void setSize(Face& face, int pixelSize);
 
     void* m_library = nullptr; // FT_Library
