@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
+constexpr int64_t kMaxPixels = 32LL * 1024 * 1024; // 128 MB of pixels: larger pictures are refused
 
 uint32_t u16(const unsigned char* p)
 {

@@ -7,6 +7,7 @@
 // A BMP picture decoded from memory: 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed or
 // with bit fields, bottom-up or top-down, and 4- and 8-bit run-length encoding. Damaged data
 // raises EInvalidGraphic; nothing in the data is trusted (sizes, offsets, palette length).
+// Pictures of more than 32 Mi pixels are refused.
 class TBitmap final : public TGraphic {
 public:
     int width() const override { return m_pixels.width(); }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int64_t kMaxPixels = 100LL * 1024 * 1024;
+constexpr int64_t kMaxPixels = 32LL * 1024 * 1024; // 128 MB of pixels: larger pictures are refused
 
 // libjpeg reports fatal errors through error_exit, which must not return. It jumps back to
 // the decoding function, which then raises the error as a C++ exception outside libjpeg.

@@ -5,7 +5,8 @@
 #include <vector>
 
 // A JPEG picture decoded from memory with libjpeg-turbo. A decoding error raises
-// EInvalidGraphic with libjpeg's message; it never ends the process.
+// EInvalidGraphic with libjpeg's message; it never ends the process. Pictures of more than
+// 32 Mi pixels are refused.
 //
 // When a target size is set (an image control that shows the picture stretched and smaller),
 // the picture decodes at the smallest libjpeg scale (n/8) that still covers that size, which
