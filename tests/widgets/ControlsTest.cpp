@@ -245,6 +245,55 @@ TEST_F(ControlsTest, AHandlerMayFreeTheControlItRunsFor)
     EXPECT_EQ(form.activeControl(), nullptr);
 }
 
+TEST_F(ControlsTest, AlignedChildrenFollowTheirParentsInnerArea)
+{
+    auto* panel = make<TPanel>(10, 10, 200, 100);
+    panel->setBevelOuter(TBevelCut::bvLowered);
+    panel->setBevelInner(TBevelCut::bvRaised);
+    panel->setBevelWidth(2);
+    auto* shape = new TShape(&form);
+    shape->setParent(panel);
+    shape->setAlign(TAlign::alClient);
+    EXPECT_EQ(shape->boundsRect(), Rect(4, 4, 196, 96));
+    panel->setBevelOuter(TBevelCut::bvNone);
+    panel->setBevelInner(TBevelCut::bvNone);
+    panel->setBounds(10, 10, 300, 50);
+    EXPECT_EQ(shape->boundsRect(), Rect(0, 0, 300, 50));
+}
+
+TEST_F(ControlsTest, TabOrderCanBeChanged)
+{
+    auto* a = make<TEdit>(10, 10, 50, 21);
+    auto* b = make<TEdit>(10, 40, 50, 21);
+    auto* c = make<TEdit>(10, 70, 50, 21);
+    c->setTabOrder(0);
+    EXPECT_EQ(c->tabOrder(), 0);
+    Input::focus(*c);
+    Input::pressKey(vk::Tab);
+    EXPECT_TRUE(a->focused());
+    Input::pressKey(vk::Tab);
+    EXPECT_TRUE(b->focused());
+    Input::pressKey(vk::Tab);
+    EXPECT_TRUE(c->focused());
+}
+
+TEST_F(ControlsTest, DialogFormsCentreAndAutoSize)
+{
+    TForm dialog(nullptr);
+    dialog.setBorderStyle(TFormBorderStyle::bsDialog);
+    dialog.setPosition(TPosition::poScreenCenter);
+    dialog.setBorderWidth(8);
+    dialog.setAutoSize(true);
+    auto* panel = new TPanel(&dialog);
+    panel->setParent(&dialog);
+    panel->setBounds(0, 0, 608, 372);
+    dialog.show();
+    EXPECT_EQ(dialog.clientWidth(), 608);
+    EXPECT_EQ(dialog.width(), 624);
+    EXPECT_EQ(dialog.left(), (1024 - 624) / 2);
+    EXPECT_EQ(panel->clientToForm({ 0, 0 }), (TPoint { 8, 8 }));
+}
+
 TEST_F(ControlsTest, RadioGroupItemIndex)
 {
     auto* group = make<TRadioGroup>(10, 10, 150, 100);
