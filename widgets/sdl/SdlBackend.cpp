@@ -7,9 +7,9 @@
 #include "Form.h"
 #include "Input.h"
 #include "Screen.h"
-#include "ScreenResolution.h"
 #include "SdlKeys.h"
 #include "SdlWindow.h"
+#include "X11Desktop.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,9 +74,13 @@ SdlBackend::SdlBackend()
         throw std::runtime_error(std::string("no display for windows: ") + SDL_GetError());
     SDL_StopTextInput();
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "x11") == 0)
-        m_pixelsPerInch = ScreenResolution::desktopPixelsPerInch();
+    if (driver && std::strcmp(driver, "x11") == 0) {
+        m_pixelsPerInch = X11Desktop::pixelsPerInch();
+        X11Desktop::tolerateVanishedWindows();
+    }
     m_sound.beforeBlocking = [this] { presentChanged(); };
+    if (Screen().cursor() != crDefault)
+        applyCursor(Screen().cursor());
 }
 
 SdlBackend::~SdlBackend()
@@ -248,7 +252,7 @@ void SdlBackend::windowEvent(const SDL_WindowEvent& event)
         w->resized(event.data1, event.data2);
         break;
     case SDL_WINDOWEVENT_LEAVE:
-        dismissTooltip();
+        dismissTooltip(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         // While a modal form is up, the windows below it send the focus back to it.
@@ -261,10 +265,15 @@ void SdlBackend::windowEvent(const SDL_WindowEvent& event)
     }
 }
 
-void SdlBackend::dismissTooltip()
+void SdlBackend::dismissTooltip(bool pointerLeft)
 {
     const TForm* form = m_tooltip.form();
-    if (m_tooltip.dismiss() && form)
+    if (!form)
+        return;
+    // After a click or a key the hint stays away until the pointer moves to another control;
+    // once the pointer has left the window, coming back to the same control shows it again.
+    bool wasShowing = pointerLeft ? m_tooltip.forget(*form) : m_tooltip.dismiss();
+    if (wasShowing)
         if (SdlWindow* w = windowOf(*form))
             w->invalidate();
 }

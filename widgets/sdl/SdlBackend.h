@@ -66,7 +66,7 @@ private:
     void textEvent(const SDL_TextInputEvent& event);
     void buttonEvent(const SDL_MouseButtonEvent& event);
     void motionEvent(const SDL_MouseMotionEvent& event);
-    void dismissTooltip();
+    void dismissTooltip(bool pointerLeft = false);
     void updateTextInput();
     void applyCursor(TCursor cursor);
     SDL_Cursor* systemCursor(SDL_SystemCursor id);

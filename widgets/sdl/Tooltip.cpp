@@ -66,13 +66,13 @@ bool Tooltip::dismiss()
     return was;
 }
 
-void Tooltip::forget(const TForm& form)
+bool Tooltip::forget(const TForm& form)
 {
     if (&form != m_form)
-        return;
-    dismiss();
+        return false;
     m_form = nullptr;
     m_holder = nullptr;
+    return dismiss();
 }
 
 bool Tooltip::update(int64_t nowMs)

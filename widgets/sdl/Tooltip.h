@@ -24,7 +24,8 @@ public:
     void pointerAt(TForm& form, int x, int y, int64_t nowMs);
     // Ends any hint, shown or pending; true when one was showing.
     bool dismiss();
-    void forget(const TForm& form); // the form is going away
+    // The pointer left the form, or the form is going away; true when a hint was showing.
+    bool forget(const TForm& form);
     // The ticks at which a pending hint is due, or -1.
     int64_t dueAt() const { return m_showing ? -1 : m_dueAt; }
     // Shows a hint that has come due; true when it appeared.

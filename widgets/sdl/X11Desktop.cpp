@@ -1,12 +1,36 @@
-#include "ScreenResolution.h"
+#include "X11Desktop.h"
 
 #include <X11/Xlib.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace ScreenResolution {
+namespace {
+
+XErrorHandler previousHandler = nullptr;
+
+int onXError(Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        std::fprintf(stderr, "screen: X request %d on a window that is gone (0x%lx), ignored\n",
+            int(error->request_code), error->resourceid);
+        return 0;
+    }
+    return previousHandler ? previousHandler(display, error) : 0;
+}
+
+} // namespace
+
+namespace X11Desktop {
+
+void tolerateVanishedWindows()
+{
+    XErrorHandler current = XSetErrorHandler(onXError);
+    if (current != onXError)
+        previousHandler = current;
+}
 
 int parseXftDpi(const char* resources)
 {
@@ -25,7 +49,7 @@ int parseXftDpi(const char* resources)
     return 0;
 }
 
-int desktopPixelsPerInch()
+int pixelsPerInch()
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -35,4 +59,4 @@ int desktopPixelsPerInch()
     return dpi > 0 ? dpi : 96;
 }
 
-} // namespace ScreenResolution
+} // namespace X11Desktop
