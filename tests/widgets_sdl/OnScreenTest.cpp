@@ -166,6 +166,7 @@ TEST_F(GalleryOnScreen, TakesMouseAndKeyboardAndReportsEachChange)
     expectState("edit=45");
     ASSERT_EQ(xdotool({ "key", "BackSpace" }), 0);
     expectState("edit=4 ");
+    ASSERT_EQ(xdotool({ "key", "alt+5", "ctrl+5" }), 0); // shortcuts, not text
     ASSERT_EQ(xdotool({ "type", "0" }), 0);
     expectState("edit=40 combo=1");
 

@@ -255,14 +255,27 @@ void SdlBackend::windowEvent(const SDL_WindowEvent& event)
         dismissTooltip(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        // While a modal form is up, the windows below it send the focus back to it.
-        if (TForm* active = EventLoop::activeForm(); active && active != &form && active->isModal())
-            if (SdlWindow* top = windowOf(*active))
-                SDL_RaiseWindow(top->window());
+        focusGained(form);
         break;
     default:
         break;
     }
+}
+
+// While a modal form is up, the windows below it send the focus back to it; otherwise the
+// form whose window the user brought forward takes the keys.
+void SdlBackend::focusGained(TForm& form)
+{
+    TForm* active = EventLoop::activeForm();
+    if (!active || active == &form)
+        return;
+    if (!active->isModal()) {
+        EventLoop::formShown(&form);
+        updateTextInput();
+        return;
+    }
+    if (SdlWindow* top = windowOf(*active))
+        SDL_RaiseWindow(top->window());
 }
 
 void SdlBackend::dismissTooltip(bool pointerLeft)
@@ -294,6 +307,10 @@ void SdlBackend::keyEvent(const SDL_KeyboardEvent& event)
 
 void SdlBackend::textEvent(const SDL_TextInputEvent& event)
 {
+    // Ctrl and left Alt make shortcuts, not text; AltGr (right Alt) types national letters.
+    SDL_Keymod mod = SDL_GetModState();
+    if ((mod & KMOD_LALT) || ((mod & KMOD_CTRL) && !(mod & KMOD_RALT)))
+        return;
     std::string text = typedText(event.text);
     if (!text.empty())
         Input::typeText(text);

@@ -66,6 +66,7 @@ private:
     void textEvent(const SDL_TextInputEvent& event);
     void buttonEvent(const SDL_MouseButtonEvent& event);
     void motionEvent(const SDL_MouseMotionEvent& event);
+    void focusGained(TForm& form);
     void dismissTooltip(bool pointerLeft = false);
     void updateTextInput();
     void applyCursor(TCursor cursor);
