@@ -205,6 +205,14 @@ TEST_F(GalleryOnScreen, ShowsAHintWhileThePointerRestsOnItsControl)
     EXPECT_NE(pixel, tooltipColour) << "the hint stayed after the pointer left";
 }
 
+// Without a display the gallery says so and ends, instead of running in an invisible window.
+TEST(ScreenBackend, WithoutADisplayTheProgramEndsWithAnError)
+{
+    int code = runToEnd(
+        { programFolder() + "/tavik-gallery" }, { "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=" }, nullptr, 20000);
+    EXPECT_EQ(code, 1);
+}
+
 // The exercise window's way of showing: full screen, borderless, keys previewed by the form,
 // error boxes above it, synchronous sounds.
 TEST_F(OnScreen, AFullScreenFormGetsTheKeysTheBoxesAndTheSounds)

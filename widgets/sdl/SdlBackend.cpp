@@ -60,6 +60,17 @@ TCursor cursorAt(TForm& form, int x, int y)
     return crDefault;
 }
 
+// SDL falls back to drivers that show nothing when no display can be reached; those count
+// only when asked for by name.
+bool isRealDisplay(const char* driver)
+{
+    if (!driver)
+        return false;
+    bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !invisible || (asked && std::strcmp(asked, driver) == 0);
+}
+
 } // namespace
 
 SdlBackend::SdlBackend()
@@ -72,8 +83,12 @@ SdlBackend::SdlBackend()
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display for windows: ") + SDL_GetError());
-    SDL_StopTextInput();
     const char* driver = SDL_GetCurrentVideoDriver();
+    if (!isRealDisplay(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display for windows (neither DISPLAY nor WAYLAND_DISPLAY reaches one)");
+    }
+    SDL_StopTextInput();
     if (driver && std::strcmp(driver, "x11") == 0) {
         m_pixelsPerInch = X11Desktop::pixelsPerInch();
         X11Desktop::tolerateVanishedWindows();

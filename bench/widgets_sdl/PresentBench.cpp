@@ -1,0 +1,80 @@
+// Showing a changed 1920 x 1080 form on the screen backend: the software rendering alone, and
+// rendering with the upload to the window's texture and the presentation. Needs a display
+// (DISPLAY=:N under Xvfb); without one the benchmarks report an error and skip.
+
+#include "Renderer.h"
+#include "SdlBackend.h"
+#include "Widgets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// A full-screen form with the exercise screen's kinds of content: framed slots, captions, a bar.
+std::unique_ptr<TForm> exerciseLikeForm()
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    form->setBorderStyle(TFormBorderStyle::bsNone);
+    form->setBounds(0, 0, 1920, 1080);
+    form->setColor(RGB(125, 210, 164));
+    for (int i = 0; i < 6; ++i) {
+        auto* slot = new TShape(form.get());
+        slot->setParent(form.get());
+        slot->setBounds(60 + (i % 3) * 620, 60 + (i / 3) * 420, 300, 300);
+        slot->brush().setColor(RGB(40 * i, 120, 200));
+        slot->pen().setWidth(8);
+        auto* caption = new TLabel(form.get());
+        caption->setParent(form.get());
+        caption->setBounds(60 + (i % 3) * 620, 370 + (i / 3) * 420, 0, 0);
+        caption->font().setName("Arial");
+        caption->font().setSize(20);
+        caption->setCaption("czytać gazetę");
+    }
+    auto* bar = new TPanel(form.get());
+    bar->setParent(form.get());
+    bar->setBounds(0, 960, 1920, 120);
+    bar->setColor(RGB(131, 168, 209));
+    return form;
+}
+
+std::unique_ptr<SdlBackend> openScreen(benchmark::State& state)
+{
+    try {
+        return std::make_unique<SdlBackend>();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return nullptr;
+    }
+}
+
+void BM_RenderFullHdFrame(benchmark::State& state)
+{
+    std::unique_ptr<TForm> form = exerciseLikeForm();
+    PixelBuffer frame;
+    for (auto _ : state) {
+        Renderer::render(*form, frame);
+        benchmark::DoNotOptimize(frame.row(0));
+    }
+}
+BENCHMARK(BM_RenderFullHdFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderUploadAndPresentFullHdFrame(benchmark::State& state)
+{
+    std::unique_ptr<SdlBackend> screen = openScreen(state);
+    if (!screen)
+        return;
+    BackendScope scope(*screen);
+    std::unique_ptr<TForm> form = exerciseLikeForm();
+    form->show();
+    screen->presentChanged();
+    for (auto _ : state) {
+        form->repaint();
+        screen->presentChanged();
+    }
+    form->hide();
+}
+BENCHMARK(BM_RenderUploadAndPresentFullHdFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
