@@ -1,0 +1,180 @@
+#include "WindowFixture.h"
+
+#include "ArchiveWriter.h"
+#include "JpegEncoder.h"
+#include "PixelBuffer.h"
+
+#include <cstring>
+#include <regex>
+
+TRN_RESULTS WindowFixture::results;
+int WindowFixture::callbacks = 0;
+std::string WindowFixture::props;
+
+std::vector<unsigned char> waveImage(int milliseconds, unsigned char fill)
+{
+    const uint32_t rate = 8000, size = rate * uint32_t(milliseconds) / 1000;
+    std::vector<unsigned char> w(44 + size, fill);
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            w[at + size_t(i)] = (unsigned char)(v >> (8 * i));
+    };
+    std::memcpy(w.data(), "RIFF", 4);
+    put(4, 36 + size, 4);
+    std::memcpy(w.data() + 8, "WAVEfmt ", 8);
+    put(16, 16, 4);
+    put(20, 1, 2);
+    put(22, 1, 2);
+    put(24, rate, 4);
+    put(28, rate, 4);
+    put(32, 1, 2);
+    put(34, 8, 2);
+    std::memcpy(w.data() + 36, "data", 4);
+    put(40, size, 4);
+    return w;
+}
+
+namespace {
+
+std::vector<unsigned char> photo(int shade)
+{
+    PixelBuffer pixels(16, 16, 0xFF000000u | uint32_t(shade * 0x010203 & 0xFFFFFF));
+    return encodeJpeg(pixels);
+}
+
+// The names after "/" of the verb lines, and the verbs before it.
+void verbNames(const std::string& list, std::vector<std::string>& pictures, std::vector<std::string>& sounds)
+{
+    std::regex line(R"(\d+\. ([^/\n]+?) / ([^\n]+))");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), line); it != std::sregex_iterator(); ++it) {
+        sounds.push_back((*it)[1]);
+        pictures.push_back((*it)[2]);
+    }
+}
+
+} // namespace
+
+std::string listOf(const std::vector<std::vector<std::string>>& levels)
+{
+    std::string text;
+    for (const auto& lines : levels) {
+        text += "POZIOM\n";
+        for (size_t i = 0; i < lines.size(); ++i)
+            text += std::to_string(i + 1) + ". " + lines[i] + "\n";
+    }
+    return text;
+}
+
+std::vector<std::string> verbLinesFrom(int first, int count)
+{
+    std::vector<std::string> lines;
+    for (int i = first; i < first + count; ++i)
+        lines.push_back("verb" + std::to_string(i) + " / pic" + std::to_string(i));
+    return lines;
+}
+
+ArchiveContents twoVerbLevels()
+{
+    ArchiveContents c;
+    c.verbs = listOf({ verbLinesFrom(1, 6), verbLinesFrom(7, 6) });
+    return c;
+}
+
+WindowFixture::WindowFixture()
+{
+    results = TRN_RESULTS {};
+    callbacks = 0;
+    props.clear();
+}
+
+WindowFixture::~WindowFixture()
+{
+    window.reset();
+}
+
+void WindowFixture::makeWindow(const ArchiveContents& c)
+{
+    ArchiveWriter w;
+    w.add("lxr_Tav_ik_Wyrazenia.txt", c.expressions);
+    w.add("lxr_Tav_ik_Zdania.txt", c.sentences);
+    w.add("lxr_Tav_ik_Czasowniki.txt", c.verbs);
+    std::vector<std::string> pictures, sounds;
+    verbNames(c.verbs, pictures, sounds);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (c.photos)
+            w.add("fot\\" + pictures[i] + ".jpg", photo(int(i) * 20));
+        std::string sound = sounds[i];
+        std::replace(sound.begin(), sound.end(), ' ', '_');
+        w.add("wav\\Tavik\\" + sound + ".wav", waveImage(c.recordingMs, (unsigned char)(i + 1)));
+    }
+    if (c.prompts) {
+        w.add(cp("Proszę pokazać właściwe zdjęcie.wav"), waveImage(2000, 0xF0));
+        w.add("_ping_dobrze.wav", waveImage(300, 0xF1));
+        w.add("_ping_zle.wav", waveImage(400, 0xF2));
+        w.add(cp("minął czas.wav"), waveImage(500, 0xF3));
+    }
+    if (c.defaults) {
+        w.add("not_found (default).jpg", photo(200));
+        w.add("not_found.wav", waveImage(700, 0xF4));
+    }
+    archivePath = log.dir().file("lxr_Tavik.dat");
+    ASSERT_TRUE(w.writeFile(archivePath));
+    window = std::make_unique<TTavikMainForm>(nullptr, settings, archivePath);
+    window->resultsCallback = [](TRN_RESULTS& r) {
+        results = r;
+        props = r.Props ? r.Props : "";
+        ++callbacks;
+    };
+}
+
+void WindowFixture::runTraining()
+{
+    window->engine.results.hostValue1 = 7;
+    window->showModal();
+}
+
+void WindowFixture::setEdit(TEdit* edit, int value)
+{
+    edit->setText(std::to_string(value));
+}
+
+void WindowFixture::answerEvery(double interval, std::function<void()> answer)
+{
+    schedule(interval, std::move(answer));
+}
+
+void WindowFixture::schedule(double interval, std::function<void()> answer)
+{
+    headless.after(interval, [this, interval, answer] {
+        if (!window->isVisible())
+            return;
+        if (state() == TrainingState::Answering && window->engine.task.target >= 0)
+            answer();
+        schedule(interval, answer);
+    });
+}
+
+void WindowFixture::clickPhoto(bool correct)
+{
+    const CCwiczenie& t = window->engine.task;
+    int slot = t.target;
+    if (!correct) {
+        do
+            slot = (slot + 1) % t.count;
+        while (!window->photoPanels[slot]->isVisible());
+    }
+    Input::click(*window->photos[slot]);
+}
+
+int WindowFixture::playsOf(const std::string& entry)
+{
+    RESDATFILE file(archivePath);
+    std::vector<unsigned char> bytes;
+    int index = file.FindEntry(entry);
+    if (index < 0 || !file.ReadEntry(index, bytes))
+        return 0;
+    int count = 0;
+    for (const auto& p : headless.recorder().plays())
+        count += p.bytes == bytes;
+    return count;
+}
