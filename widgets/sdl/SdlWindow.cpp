@@ -96,14 +96,16 @@ void SdlWindow::upload()
 void SdlWindow::present(const Tooltip& tooltip)
 {
     followForm();
-    if (m_dirty && m_form.width() > 0 && m_form.height() > 0) {
+    // Cleared first: a change made while the form paints asks for the next frame.
+    bool changed = m_dirty;
+    m_dirty = false;
+    m_exposed = false;
+    if (changed && m_form.width() > 0 && m_form.height() > 0) {
         Renderer::render(m_form, m_frame);
         if (tooltip.isShowing() && tooltip.form() == &m_form)
             tooltip.paint(m_frame);
         upload();
     }
-    m_dirty = false;
-    m_exposed = false;
     if (!m_shown) {
         m_shown = true;
         SDL_ShowWindow(m_window);
