@@ -169,13 +169,16 @@ TEST_F(GalleryOnScreen, TakesMouseAndKeyboardAndReportsEachChange)
     ASSERT_EQ(xdotool({ "key", "alt+5", "ctrl+5" }), 0); // shortcuts, not text
     ASSERT_EQ(xdotool({ "type", "0" }), 0);
     expectState("edit=40 combo=1");
+    // Polish letters arrive as Windows-1250; a letter the code page lacks is left out.
+    ASSERT_EQ(xdotool({ "type", "--delay", "40", "\u017c\u014b\u015b" }), 0); // ż, ŋ, ś
+    expectState("edit=40\u017c\u015b combo=1");
 
     const Box combo = m_controls["CBSzybkosc"];
     const Box list = m_lists["CBSzybkosc"];
     clickAt(combo.centreX(), combo.centreY());
     pause(200);
     clickAt(list.centreX(), list.top + 1 + 2 * list.row + list.row / 2); // the third item
-    expectState("check=0 edit=40 combo=2");
+    expectState("check=0 edit=40\u017c\u015b combo=2");
 
     std::string shot = std::string(TAVIK_BUILD_FOLDER) + "/gallery-screen.png";
     std::remove(shot.c_str());
