@@ -5,6 +5,7 @@
 #include "CaptureSettings.h"
 #include "Clock.h"
 #include "ControlPanel.h"
+#include "InfoPanel.h"
 #include "TTavikPanelForm.h"
 #include "TrainingState.h"
 
@@ -45,7 +46,7 @@ TTavikMainForm::TTavikMainForm(TComponent* owner, TTavikPanelForm& settingsForm,
         return;
     }
     TimerSec->setEnabled(false);
-    summaryPanel = new TPanel(this);
+    summaryPanel = new InfoPanel();
     summaryPanel->setParent(this);
     summaryPanel->hide();
     engine.auditResources();
@@ -68,12 +69,14 @@ void TTavikMainForm::buildDesign()
     setKeyPreview(true);
     buildMessageLabels();
     CenterPanel = makePanel(this, "CenterPanel", kWindowColor);
-    for (int s = 0; s < kSlots; ++s)
-        buildSlot(s);
-    buildSentencePanel();
+    // The cursor frame lies below the answer frames: a judged answer shows its colour even
+    // where the cursor stands.
     SKursor = makeShape(CenterPanel, "SKursor");
     SKursor->pen().setWidth(8);
     SKursor->hide();
+    for (int s = 0; s < kSlots; ++s)
+        buildSlot(s);
+    buildSentencePanel();
     buildTimers();
     onShow = [this](TObject*) { FormShow(); };
     onClose = [this](TObject*, TCloseAction&) { FormClose(); };

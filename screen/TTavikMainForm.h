@@ -10,6 +10,8 @@
 #include <string>
 
 class ControlPanel;
+class InfoPanel;
+class TCleverLabel;
 class TTavikPanelForm;
 
 // The full-screen exercise window. The host shows it modally for one training; while it is
@@ -58,14 +60,14 @@ public:
     std::array<TShape*, kSlots> answerFrames {};  // SRamkaOdpowiedzi1..6
 
     // The labels of one show (made when shown, freed when closed); null outside a training.
-    std::array<TLabel*, kSlots> captionLabels {};
-    std::array<TLabel*, kSlots> frameLabels {};
-    TLabel* sentenceLabel = nullptr;
+    std::array<TCleverLabel*, kSlots> captionLabels {};
+    std::array<TCleverLabel*, kSlots> frameLabels {};
+    TCleverLabel* sentenceLabel = nullptr;
 
     CTavik engine;
     ResultsCallback resultsCallback = nullptr; // null: no callback
     ControlPanel* controlBar = nullptr;        // the bar of the current (or last) show
-    TPanel* summaryPanel = nullptr;            // the pause summary; hidden
+    InfoPanel* summaryPanel = nullptr;         // the pause summary; hidden
     bool materialFailed = false;
     bool trainingOver = false;
     bool userBreak = false;
@@ -157,7 +159,6 @@ private:
     void arrangeControlBar();
     void readStartLevel();
     void placeMessageLabels();
-    void showSummary(const TRN_RESULTS& record);
 
     bool countdown(bool addPause);
     void tickAnswering();

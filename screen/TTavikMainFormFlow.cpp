@@ -3,11 +3,13 @@
 #include "TTavikMainForm.h"
 
 #include "ControlPanel.h"
+#include "InfoPanel.h"
 #include "Cp1250.h"
 #include "Media.h"
 #include "ProcessInfo.h"
 #include "TTavikPanelForm.h"
 #include "TrainingState.h"
+#include "UntCleverLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,7 +133,8 @@ void TTavikMainForm::PauseKey()
         return;
     TRN_RESULTS r = engine.segmentSummary();
     r.LevelStart = startLevelNumber;
-    showSummary(r);
+    summaryPanel->ShowSummary(r, trainingLimit());
+    summaryPanel->bringToFront();
     t.pauses += 1;
     t.savedState = TrainingState::Answering;
     t.savedPhase = wait(t.phase);
@@ -139,13 +142,6 @@ void TTavikMainForm::PauseKey()
     CenterPanel->hide();
     setMessages("PAUZA", "");
     controlBar->ShowFeedback(5);
-}
-
-// The summary panel of the pause comes with its own class; until then the pause shows only
-// its message.
-void TTavikMainForm::showSummary(const TRN_RESULTS&)
-{
-    summaryPanel->bringToFront();
 }
 
 void TTavikMainForm::Stop()

@@ -5,6 +5,7 @@
 #include "AskTempo.h"
 #include "ControlPanel.h"
 #include "TrainingState.h"
+#include "UntCleverLabel.h"
 
 #include <algorithm>
 

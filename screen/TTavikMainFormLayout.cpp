@@ -5,14 +5,15 @@
 #include "ControlPanel.h"
 #include "MaterialKind.h"
 #include "SentenceText.h"
+#include "UntCleverLabel.h"
 
 #include <algorithm>
 
 namespace {
 
-TLabel* makeSlotLabel(TPanel* panel)
+TCleverLabel* makeSlotLabel(TPanel* panel)
 {
-    auto* label = new TLabel(panel);
+    auto* label = new TCleverLabel(panel);
     label->setParent(panel);
     label->show();
     label->setEnabled(true);
@@ -29,7 +30,7 @@ TLabel* makeSlotLabel(TPanel* panel)
 void TTavikMainForm::TworzenieTablicDynamicznych()
 {
     FreeLabels();
-    auto mouseDown = [this](TLabel* label) {
+    auto mouseDown = [this](TCleverLabel* label) {
         label->onMouseDown = [this, label](TObject*, TMouseButton b, TShiftState, int, int) {
             LabelMouseDown(label, b);
         };

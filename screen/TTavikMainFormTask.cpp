@@ -10,6 +10,7 @@
 #include "MaterialKind.h"
 #include "SentenceText.h"
 #include "TrainingState.h"
+#include "UntCleverLabel.h"
 
 #include <algorithm>
 
@@ -110,6 +111,7 @@ void TTavikMainForm::fillSentence()
     default: return;
     }
     sentenceLabel->setCaption(text.caption);
+    sentenceLabel->HighlightWords(text.first, text.count);
 }
 
 void TTavikMainForm::ResetScreen()
