@@ -1,0 +1,40 @@
+#include "ModuleLibrary.h"
+
+#include <dlfcn.h>
+#include <stdexcept>
+
+ModuleLibrary::ModuleLibrary(const std::string& path)
+    : m_path(path)
+{
+    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_handle) {
+        const char* why = dlerror();
+        throw std::runtime_error("cannot load " + path + ": " + (why ? why : "unknown error"));
+    }
+    try {
+        resolve(getScriptInfo, "GetScriptInfo");
+        resolve(initializeScriptForms, "InitializeScriptForms");
+        resolve(setCallbackFunction, "SetCallbackFunction");
+        resolve(getPanelAddress, "GetPanelAddress");
+        resolve(getPropFormAddress, "GetPropFormAddress");
+        resolve(getExerFormAddress, "GetExerFormAddress");
+        resolve(showExerForm, "ShowExerForm");
+        resolve(finalizeScriptForms, "FinalizeScriptForms");
+    } catch (...) {
+        dlclose(m_handle);
+        throw;
+    }
+}
+
+ModuleLibrary::~ModuleLibrary()
+{
+    dlclose(m_handle);
+}
+
+template <class F> void ModuleLibrary::resolve(F& into, const char* name)
+{
+    void* symbol = dlsym(m_handle, name);
+    if (!symbol)
+        throw std::runtime_error(m_path + " has no export " + name);
+    into = reinterpret_cast<F>(symbol);
+}

@@ -1,0 +1,162 @@
+// tavik-host: a host program for the exercise module lxr_Tavik.so. It loads the module from
+// its own folder, shows the module's settings panel in a settings window of its own with a
+// button that starts a training, runs each training through the module and prints the results
+// record the module hands back.
+//
+//   tavik-host                     on the screen (SDL); Esc ends a training, "Zamknij" the host
+//   tavik-host --headless [--answers N] [--size WxH]
+//                                  without a display: one scripted training of N answers given
+//                                  with Enter a few seconds apart, then Esc; virtual time
+#include "Cp1250.h"
+#include "HeadlessBackend.h"
+#include "HostEnvironment.h"
+#include "HostSettingsWindow.h"
+#include "ModuleLibrary.h"
+#include "ProcessInfo.h"
+#include "ResultsPrinter.h"
+#include "SdlBackend.h"
+#include "Widgets.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int answers = 4;
+    int width = 1024;
+    int height = 768;
+};
+
+int resultsReceived = 0;
+
+void onResults(TRN_RESULTS& results)
+{
+    ++resultsReceived;
+    std::fputs(formatResults(results).c_str(), stdout);
+    std::fflush(stdout);
+}
+
+bool parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--answers" && hasValue) {
+            if (std::sscanf(argv[++i], "%d", &o.answers) != 1 || o.answers < 0 || o.answers > 1000)
+                return false;
+        } else if (a == "--size" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width < 320 || o.height < 240
+                || o.width > 8192 || o.height > 8192)
+                return false;
+        } else
+            return false;
+    }
+    return true;
+}
+
+// The scripted training: Enter every five seconds of virtual time (ignored while the window
+// shows something other than a question), then Esc.
+void scriptTraining(HeadlessBackend& headless, int answers)
+{
+    constexpr double kEvery = 5.0;
+    for (int i = 1; i <= answers; ++i)
+        headless.after(kEvery * i, [] { Input::pressKey(vk::Return); });
+    headless.after(kEvery * (answers + 1), [] { Input::pressKey(vk::Escape); });
+}
+
+std::string describe(ModuleLibrary& module)
+{
+    SCRIPT_INIT info {};
+    module.getScriptInfo(&info);
+    auto field = [](const char* text, size_t width) { return cp1250::toUtf8(std::string(text, strnlen(text, width))); };
+    return field(info.title, sizeof info.title) + " (" + field(info.category, sizeof info.category) + ", "
+        + field(info.code, sizeof info.code) + ")";
+}
+
+void runSettingsWindow(ModuleLibrary& module, const std::string& title, HeadlessBackend* headless, const Options& o)
+{
+    HostSettingsWindow window(nullptr, title, module.getPanelAddress());
+    int trainings = 0;
+    window.onStart = [&] {
+        ++trainings;
+        if (headless)
+            scriptTraining(*headless, o.answers);
+        int result = module.showExerForm(trainings, -trainings);
+        std::printf("training %d: ShowExerForm returned %d\n", trainings, result);
+        std::fflush(stdout);
+        if (headless)
+            headless->after(0.5, [&window] { window.close(); });
+    };
+    if (headless)
+        headless->after(0.5, [&window] { Input::click(*window.startButton()); });
+    window.showModal();
+    window.returnPanel();
+}
+
+int runHost(ModuleLibrary& module, HeadlessBackend* headless, const Options& o)
+{
+    TApplication application;
+    application.setTitle("Lexoria");
+    TScreen screen;
+    std::string title = describe(module);
+    std::printf("module: %s\n", title.c_str());
+    if (module.initializeScriptForms(&application, &screen) != 0) {
+        std::fprintf(stderr,
+            "tavik-host: the module could not set itself up (its data file %s/lxr_Tavik.dat or its material); "
+            "see its log\n",
+            executableFolder().c_str());
+        module.finalizeScriptForms();
+        return 1;
+    }
+    module.setCallbackFunction(&onResults);
+    runSettingsWindow(module, "Lexoria - " + cp1250::fromUtf8(title), headless, o);
+    module.finalizeScriptForms();
+    return headless && resultsReceived == 0 ? 1 : 0;
+}
+
+int runWithModule(HeadlessBackend* headless, const Options& o)
+{
+    std::unique_ptr<ModuleLibrary> module;
+    try {
+        module = std::make_unique<ModuleLibrary>(executableFolder() + "/" + script::kLibraryFile);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavik-host: %s\n", e.what());
+        return 1;
+    }
+    return runHost(*module, headless, o);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::fprintf(stderr, "usage: tavik-host [--headless [--answers N] [--size WxH]]\n");
+        return 2;
+    }
+    std::setlocale(LC_ALL, "");
+    if (hostenv::prepareAppData().empty())
+        std::fprintf(stderr, "tavik-host: no folder for the module's log (set APPDATA or HOME)\n");
+    if (o.headless) {
+        HeadlessBackend headless(o.width, o.height);
+        BackendScope scope(headless);
+        return runWithModule(&headless, o);
+    }
+    std::unique_ptr<SdlBackend> sdl;
+    try {
+        sdl = std::make_unique<SdlBackend>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavik-host: %s (without a display, run tavik-host --headless)\n", e.what());
+        return 1;
+    }
+    BackendScope scope(*sdl);
+    return runWithModule(nullptr, o);
+}
