@@ -8,6 +8,7 @@
 //                                  without a display: one scripted training of N answers given
 //                                  with Enter a few seconds apart, then Esc; virtual time
 #include "Cp1250.h"
+#include "DateTime.h"
 #include "HeadlessBackend.h"
 #include "HostEnvironment.h"
 #include "HostSettingsWindow.h"
@@ -20,6 +21,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -147,6 +149,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tavik-host: no folder for the module's log (set APPDATA or HOME)\n");
     if (o.headless) {
         HeadlessBackend headless(o.width, o.height);
+        // Virtual time starts now, so that the log and the records carry today's date.
+        headless.setStartDateTime(dateTimeFromTimeT(std::time(nullptr)));
         BackendScope scope(headless);
         return runWithModule(&headless, o);
     }

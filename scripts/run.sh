@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs the main job: for now the inspection tool over the
-# sample archive that the build packs.
+# Sets up the machine, builds, and runs the main job: the host program with the module and the
+# demo archive. On a display it opens the host's settings window (start a training there; Esc
+# ends a training, "Zamknij" the host). Without a display, or with --headless, it runs one
+# scripted training headless and prints the results record the module hands back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-build/bin/tavik-inspect entries build/sample/sample.dat
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  set -- --headless
+fi
+exec build/bin/tavik-host "$@"

@@ -1,0 +1,247 @@
+#include "ArchiveWriter.h"
+#include "HeadlessBackend.h"
+#include "ScriptInterface.h"
+#include "TempDir.h"
+#include "Widgets.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string libraryPath()
+{
+    const char* bin = std::getenv("TAVIK_BIN");
+    return std::string(bin ? bin : "bin") + "/" + script::kLibraryFile;
+}
+
+// A small archive of material: one level of six items of each kind, without photos or sounds
+// (the window shows and plays its defaults, or nothing).
+void writeArchive(const std::string& path)
+{
+    ArchiveWriter writer;
+    writer.add("lxr_Tav_ik_Wyrazenia.txt",
+        "POZIOM 1\n1. pies szczeka\n2. kot pije\n3. ptak leci\n4. ryba pływa\n"
+        "5. koń biegnie\n6. mama gotuje\n");
+    writer.add("lxr_Tav_ik_Zdania.txt",
+        "POZIOM 1\n1. Ala <ma> kota. [obraz] ma_kota {ma} #1\n"
+        "2. Ola <je> zupę. [obraz] je_zupe {je} #2\n"
+        "3. Ela <pije> mleko. [obraz] pije_mleko {pije} #3\n"
+        "4. Jan <czyta> list. [obraz] czyta_list {czyta} #4\n");
+    writer.add("lxr_Tav_ik_Czasowniki.txt", "POZIOM 1\n1. biegać\n2. pisać\n3. czytać\n4. spać\n5. jeść\n6. pić\n");
+    ASSERT_TRUE(writer.writeFile(path));
+}
+
+// What the callback received, copied while the record was valid.
+struct Delivery {
+    std::vector<unsigned char> bytes;
+    std::string props;
+    bool scriptIsNull = false;
+};
+std::vector<Delivery> deliveries;
+
+void recordResults(TRN_RESULTS& results)
+{
+    Delivery d;
+    const auto* raw = reinterpret_cast<const unsigned char*>(&results);
+    d.bytes.assign(raw, raw + sizeof(TRN_RESULTS));
+    d.props = results.Props ? results.Props : "";
+    d.scriptIsNull = results.Script == nullptr;
+    deliveries.push_back(std::move(d));
+}
+
+template <class T> T at(const std::vector<unsigned char>& bytes, size_t offset)
+{
+    T value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+// The module loaded afresh for every test, the way a host loads it, with a host application
+// whose executable lies in a temporary folder (where the module looks for its archive).
+class ModuleTest : public ::testing::Test {
+protected:
+    ModuleTest()
+        : m_scope(headless)
+    {
+        setenv("APPDATA", dir.path().c_str(), 1); // no Kalmor/Lexoria below: nothing is logged
+        deliveries.clear();
+        m_handle = dlopen(libraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!m_handle)
+            ADD_FAILURE() << dlerror();
+        resolve(getScriptInfo, "GetScriptInfo");
+        resolve(initialize, "InitializeScriptForms");
+        resolve(setCallback, "SetCallbackFunction");
+        resolve(panelAddress, "GetPanelAddress");
+        resolve(propFormAddress, "GetPropFormAddress");
+        resolve(exerFormAddress, "GetExerFormAddress");
+        resolve(showExerForm, "ShowExerForm");
+        resolve(finalize, "FinalizeScriptForms");
+    }
+    ~ModuleTest() override
+    {
+        if (finalize)
+            finalize();
+        unload();
+    }
+
+    template <class F> void resolve(F& into, const char* name)
+    {
+        void* symbol = m_handle ? dlsym(m_handle, name) : nullptr;
+        ASSERT_NE(symbol, nullptr) << name;
+        into = reinterpret_cast<F>(symbol);
+    }
+    template <class T> T* dataExport(const char* name) { return *static_cast<T**>(dlsym(m_handle, name)); }
+    void unload()
+    {
+        if (m_handle)
+            dlclose(m_handle);
+        m_handle = nullptr;
+        finalize = nullptr;
+    }
+    // A training that the user breaks off with Esc after the given seconds.
+    int train(int32_t first, int32_t second, double seconds = 4)
+    {
+        headless.after(seconds, [] { Input::pressKey(vk::Escape); });
+        return showExerForm(first, second);
+    }
+
+    HeadlessBackend headless;
+    TempDir dir;
+    TApplication hostApplication { dir.path() + "/host" };
+    TScreen hostScreen;
+    script::GetScriptInfo getScriptInfo = nullptr;
+    script::InitializeScriptForms initialize = nullptr;
+    script::SetCallbackFunction setCallback = nullptr;
+    script::GetPanelAddress panelAddress = nullptr;
+    script::GetPropFormAddress propFormAddress = nullptr;
+    script::GetExerFormAddress exerFormAddress = nullptr;
+    script::ShowExerForm showExerForm = nullptr;
+    script::FinalizeScriptForms finalize = nullptr;
+
+private:
+    BackendScope m_scope;
+    void* m_handle = nullptr;
+};
+
+TEST_F(ModuleTest, ScriptInfoIsTheFixedDescriptionAnyTime)
+{
+    auto expected = [] {
+        std::vector<unsigned char> bytes(160, 0);
+        std::memcpy(bytes.data(), "Pojmowanie", 10);
+        std::memcpy(bytes.data() + 50, "Tavik - Pojmowanie", 18);
+        std::memcpy(bytes.data() + 130, "Tavik", 5);
+        return bytes;
+    }();
+    EXPECT_EQ(getScriptInfo(nullptr), nullptr);
+    for (int stage = 0; stage < 3; ++stage) {
+        if (stage == 1)
+            initialize(&hostApplication, &hostScreen);
+        if (stage == 2)
+            finalize();
+        SCRIPT_INIT record;
+        std::memset(&record, 0xAA, sizeof record);
+        ASSERT_EQ(getScriptInfo(&record), &record);
+        std::vector<unsigned char> bytes(160);
+        std::memcpy(bytes.data(), &record, 160);
+        EXPECT_EQ(bytes, expected) << "stage " << stage;
+    }
+}
+
+TEST_F(ModuleTest, NoFormsBeforeInitialisationAndAfterFinalisation)
+{
+    writeArchive(dir.path() + "/lxr_Tavik.dat");
+    auto expectNoForms = [&] {
+        EXPECT_EQ(panelAddress(), nullptr);
+        EXPECT_EQ(propFormAddress(), nullptr);
+        EXPECT_EQ(exerFormAddress(), nullptr);
+        EXPECT_EQ(dataExport<TTavikMainForm>("_TavikMainForm"), nullptr);
+        EXPECT_EQ(dataExport<TTavikPanelForm>("_TavikPanelForm"), nullptr);
+        EXPECT_EQ(showExerForm(1, 2), -1);
+        EXPECT_EQ(setCallback(&recordResults), 0);
+    };
+    expectNoForms();
+
+    ASSERT_EQ(initialize(&hostApplication, &hostScreen), 0);
+    ASSERT_NE(exerFormAddress(), nullptr);
+    ASSERT_NE(panelAddress(), nullptr);
+    EXPECT_EQ(panelAddress()->name(), "Panel_Tavik");
+    EXPECT_EQ(dataExport<TTavikMainForm>("_TavikMainForm"), exerFormAddress());
+    EXPECT_EQ(dataExport<TTavikPanelForm>("_TavikPanelForm"), propFormAddress());
+    // The forms belong to the host's application.
+    EXPECT_EQ(reinterpret_cast<TComponent*>(propFormAddress())->owner(), &hostApplication);
+    // A second initialisation changes nothing.
+    TTavikMainForm* window = exerFormAddress();
+    EXPECT_EQ(initialize(&hostApplication, &hostScreen), -1);
+    EXPECT_EQ(exerFormAddress(), window);
+
+    finalize();
+    expectNoForms();
+    finalize();
+    expectNoForms();
+    EXPECT_TRUE(deliveries.empty());
+}
+
+TEST_F(ModuleTest, HostObjectsAreInstalledAndTheModulesOwnComeBackAtUnload)
+{
+    writeArchive(dir.path() + "/lxr_Tavik.dat");
+    TApplication& own = Application();
+    TScreen& ownScreen = Screen();
+    ASSERT_EQ(initialize(&hostApplication, &hostScreen), 0);
+    EXPECT_EQ(&Application(), &hostApplication);
+    EXPECT_EQ(&Screen(), &hostScreen);
+    finalize();
+    EXPECT_EQ(&Application(), &hostApplication);
+    unload();
+    EXPECT_EQ(&Application(), &own);
+    EXPECT_EQ(&Screen(), &ownScreen);
+}
+
+TEST_F(ModuleTest, MissingArchiveFailsButLeavesBothForms)
+{
+    EXPECT_EQ(initialize(&hostApplication, &hostScreen), -1);
+    EXPECT_NE(exerFormAddress(), nullptr);
+    EXPECT_NE(propFormAddress(), nullptr);
+    // Shown anyway, the window closes itself at once.
+    headless.after(30, [] { Input::pressKey(vk::Escape); });
+    EXPECT_EQ(showExerForm(1, 2), 0);
+    EXPECT_LT(headless.ticks(), 30000);
+}
+
+// The host's order: callback, panel, trainings, finalisation; each training delivers one record
+// with the host values unchanged, and the engine's record is reset after each callback.
+TEST_F(ModuleTest, TrainingsDeliverTheirRecordsThroughTheCallback)
+{
+    writeArchive(dir.path() + "/lxr_Tavik.dat");
+    ASSERT_EQ(initialize(&hostApplication, &hostScreen), 0);
+    EXPECT_EQ(setCallback(&recordResults), 0);
+    ASSERT_NE(panelAddress(), nullptr);
+
+    const int32_t values[][2] = { { -7, 2147483647 }, { 0, -2147483647 - 1 } };
+    for (const auto& v : values)
+        EXPECT_EQ(train(v[0], v[1]), 0);
+    ASSERT_EQ(deliveries.size(), 2u);
+    for (size_t i = 0; i < deliveries.size(); ++i) {
+        const std::vector<unsigned char>& r = deliveries[i].bytes;
+        EXPECT_EQ(at<int32_t>(r, 24), values[i][0]);
+        EXPECT_EQ(at<int32_t>(r, 28), values[i][1]);
+        EXPECT_EQ(at<int32_t>(r, 32), 100); // LevelStart without answers
+        EXPECT_EQ(at<int32_t>(r, 48), 0); // Total
+        EXPECT_EQ(at<double>(r, 104), 0.0); // Percent
+        EXPECT_EQ(r[112], 1); // UsrBreak: Esc
+        EXPECT_GT(at<double>(r, 8), 0.0); // workTime
+        EXPECT_TRUE(deliveries[i].scriptIsNull);
+        EXPECT_NE(deliveries[i].props.find("TavikUDNoElements=4"), std::string::npos) << deliveries[i].props;
+    }
+
+    // A null callback makes no call.
+    setCallback(nullptr);
+    EXPECT_EQ(train(1, 1), 0);
+    EXPECT_EQ(deliveries.size(), 2u);
+}
+
+} // namespace
