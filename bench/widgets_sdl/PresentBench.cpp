@@ -1,6 +1,7 @@
-// Showing a changed 1920 x 1080 form on the screen backend: the software rendering alone, and
-// rendering with the upload to the window's texture and the presentation. Needs a display
-// (DISPLAY=:N under Xvfb); without one the benchmarks report an error and skip.
+// Showing a changed 1920 x 1080 form on the screen backend: the software rendering alone; a
+// frame that changed everywhere (rendering, the upload of the whole picture to the window's
+// texture, the presentation); a frame in which one caption changed (only its rows go up).
+// Needs a display (DISPLAY=:N under Xvfb); without one the benchmarks report an error.
 
 #include "Renderer.h"
 #include "SdlBackend.h"
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -36,6 +38,11 @@ std::unique_ptr<TForm> exerciseLikeForm()
     bar->setParent(form.get());
     bar->setBounds(0, 960, 1920, 120);
     bar->setColor(RGB(131, 168, 209));
+    auto* time = new TLabel(form.get());
+    time->setName("LCzas");
+    time->setParent(bar);
+    time->setBounds(40, 40, 0, 0);
+    time->setCaption("0:00");
     return form;
 }
 
@@ -60,7 +67,8 @@ void BM_RenderFullHdFrame(benchmark::State& state)
 }
 BENCHMARK(BM_RenderFullHdFrame)->Unit(benchmark::kMillisecond);
 
-void BM_RenderUploadAndPresentFullHdFrame(benchmark::State& state)
+// Shows the form once, then changes it with change(i) and shows it again in each iteration.
+template <class Change> void showChanges(benchmark::State& state, Change change)
 {
     std::unique_ptr<SdlBackend> screen = openScreen(state);
     if (!screen)
@@ -69,12 +77,26 @@ void BM_RenderUploadAndPresentFullHdFrame(benchmark::State& state)
     std::unique_ptr<TForm> form = exerciseLikeForm();
     form->show();
     screen->presentChanged();
+    int i = 0;
     for (auto _ : state) {
-        form->repaint();
+        change(*form, ++i);
         screen->presentChanged();
     }
     form->hide();
 }
-BENCHMARK(BM_RenderUploadAndPresentFullHdFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ShowFullHdFrameChangedEverywhere(benchmark::State& state)
+{
+    showChanges(state, [](TForm& form, int i) { form.setColor(i % 2 ? RGB(125, 210, 164) : RGB(120, 200, 160)); });
+}
+BENCHMARK(BM_ShowFullHdFrameChangedEverywhere)->Unit(benchmark::kMillisecond);
+
+void BM_ShowFullHdFrameWithOneCaptionChanged(benchmark::State& state)
+{
+    showChanges(state, [](TForm& form, int i) {
+        dynamic_cast<TLabel*>(form.findComponent("LCzas"))->setCaption("0:0" + std::to_string(i % 10));
+    });
+}
+BENCHMARK(BM_ShowFullHdFrameWithOneCaptionChanged)->Unit(benchmark::kMillisecond);
 
 } // namespace

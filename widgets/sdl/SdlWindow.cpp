@@ -5,6 +5,8 @@
 #include "Renderer.h"
 #include "Tooltip.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -23,6 +25,30 @@ uint32_t windowFlags(const TForm& form)
     if (form.borderStyle() == TFormBorderStyle::bsSizeable)
         flags |= SDL_WINDOW_RESIZABLE;
     return flags;
+}
+
+// The smallest rectangle holding every pixel in which two pictures of one size differ.
+TRect changedArea(const PixelBuffer& before, const PixelBuffer& after)
+{
+    int w = after.width(), left = w, right = 0, top = -1, bottom = 0;
+    size_t rowBytes = size_t(w) * sizeof(uint32_t);
+    for (int y = 0; y < after.height(); ++y) {
+        const uint32_t* a = before.row(y);
+        const uint32_t* b = after.row(y);
+        if (std::memcmp(a, b, rowBytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y + 1;
+        int x0 = 0, x1 = w;
+        while (a[x0] == b[x0])
+            ++x0;
+        while (a[x1 - 1] == b[x1 - 1])
+            --x1;
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+    }
+    return top < 0 ? TRect {} : TRect { left, top, right, bottom };
 }
 
 std::runtime_error sdlError(const char* what)
@@ -82,15 +108,32 @@ void SdlWindow::followForm()
 void SdlWindow::upload()
 {
     int w = m_frame.width(), h = m_frame.height();
-    if (!m_texture || w != m_textureWidth || h != m_textureHeight) {
-        if (m_texture)
-            SDL_DestroyTexture(m_texture);
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        m_textureWidth = w;
-        m_textureHeight = h;
+    if (m_texture && w == m_textureWidth && h == m_textureHeight) {
+        uploadChanges();
+        return;
     }
     if (m_texture)
+        SDL_DestroyTexture(m_texture);
+    m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    m_textureWidth = w;
+    m_textureHeight = h;
+    if (m_texture)
         SDL_UpdateTexture(m_texture, nullptr, m_frame.row(0), w * int(sizeof(uint32_t)));
+    m_uploaded = m_frame;
+}
+
+// Sends the rectangle around every pixel that differs from what the texture holds: a ticking
+// clock or a blinking frame costs a few rows, not the whole screen.
+void SdlWindow::uploadChanges()
+{
+    TRect changed = changedArea(m_uploaded, m_frame);
+    if (changed.isEmpty())
+        return;
+    SDL_Rect r { changed.left, changed.top, changed.width(), changed.height() };
+    SDL_UpdateTexture(m_texture, &r, m_frame.row(changed.top) + changed.left, m_frame.width() * int(sizeof(uint32_t)));
+    size_t bytes = size_t(changed.width()) * sizeof(uint32_t);
+    for (int y = changed.top; y < changed.bottom; ++y)
+        std::memcpy(m_uploaded.row(y) + changed.left, m_frame.row(y) + changed.left, bytes);
 }
 
 void SdlWindow::present(const Tooltip& tooltip)

@@ -15,7 +15,7 @@ class Tooltip;
 // on the screen. A borderless form shown maximised gets a full-screen borderless window; a
 // sizeable form a resizable one; dialog and single-border forms keep their size. The window
 // shows the form's software-rendered picture through a streaming texture, rendered again only
-// when the form has changed.
+// when the form has changed; only the part of the picture that differs goes to the texture.
 class SdlWindow {
 public:
     // modalFor: the window a modal form is shown above, or nullptr. Throws std::runtime_error
@@ -46,6 +46,7 @@ public:
 private:
     void followForm();
     void upload();
+    void uploadChanges();
 
     TForm& m_form;
     SDL_Window* m_window = nullptr;
@@ -54,6 +55,7 @@ private:
     int m_textureWidth = 0;
     int m_textureHeight = 0;
     PixelBuffer m_frame;
+    PixelBuffer m_uploaded; // what the texture holds
     TRect m_placed; // the bounds last given to (or reported by) the window
     std::string m_title; // UTF-8
     bool m_fullScreen = false;
