@@ -109,6 +109,7 @@ int runHost(ModuleLibrary& module, HeadlessBackend* headless, const Options& o)
     TScreen screen;
     std::string title = describe(module);
     std::printf("module: %s\n", title.c_str());
+    std::fflush(stdout);
     if (module.initializeScriptForms(&application, &screen) != 0) {
         std::fprintf(stderr,
             "tavik-host: the module could not set itself up (its data file %s/lxr_Tavik.dat or its material); "
