@@ -5,6 +5,7 @@
 #include "TTavikMainForm.h"
 #include "TTavikPanelForm.h"
 #include "TrainingState.h"
+#include "EventLoop.h"
 #include "Widgets.h"
 
 #include <functional>

@@ -206,7 +206,7 @@ void ScreenPage::driveTo(const std::string& state)
         Input::click(*photos[slot]);
         runUntil([this] { return engine.task.state == TrainingState::JudgedDetection; }, false);
     } else if (state == "timeout") {
-        runUntil([this] { return engine.task.state == TrainingState::TimedOut && engine.task.fadeSteps >= 25; }, false);
+        runUntil([this] { return engine.task.state == TrainingState::TimedOut && engine.task.phase != 2; }, false);
     } else if (state == "pause") {
         FormKeyDown(vk::Pause, 0);
     } else if (state == "level") {

@@ -1,0 +1,95 @@
+// The geometry of the exercise screen for four and six photos on two screen sizes, and the
+// fitting of the caption fonts.
+#include "WindowFixture.h"
+
+#include "UntCleverLabel.h"
+
+namespace {
+
+struct Case {
+    int screenWidth, screenHeight, photos;
+    bool text;
+    int side;
+    std::vector<TPoint> photoAt;
+    TRect firstCaption;
+    TRect sentence;
+};
+
+class Layout : public WindowFixture, public ::testing::WithParamInterface<Case> {
+};
+
+TEST_P(Layout, PhotosCaptionsFramesAndSentenceFollowTheClientSize)
+{
+    const Case& c = GetParam();
+    headless.setScreen(c.screenWidth, c.screenHeight);
+    makeWindow();
+    settings.UDNoElements->setPosition(c.photos);
+    settings.CkTextPrezentacji->setChecked(c.text);
+    window->show();
+    ASSERT_EQ(window->clientWidth(), c.screenWidth);
+    EXPECT_EQ(window->CenterPanel->boundsRect(), Bounds(0, 0, c.screenWidth, c.screenHeight - c.screenHeight / 8));
+    for (int s = 0; s < 6; ++s) {
+        SCOPED_TRACE(s);
+        TRect photo = window->photoPanels[s]->boundsRect();
+        EXPECT_EQ(photo.width(), c.side);
+        EXPECT_EQ(photo.height(), c.side);
+        if (s < int(c.photoAt.size()))
+            EXPECT_EQ(TPoint({ photo.left, photo.top }), c.photoAt[s]);
+        else
+            EXPECT_EQ(TPoint({ photo.left, photo.top }), TPoint({ c.screenWidth, c.screenHeight - c.screenHeight / 8 }));
+        EXPECT_EQ(window->framePanels[s]->boundsRect(), photo.inflated(2));
+        EXPECT_EQ(window->answerFrames[s]->boundsRect(), photo.inflated(10));
+        EXPECT_FALSE(window->answerFrames[s]->isVisible());
+    }
+    EXPECT_EQ(window->captionPanels[0]->boundsRect(), c.firstCaption);
+    EXPECT_EQ(window->PanelZdanie->boundsRect(), c.sentence);
+    window->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
+    ::testing::Values(
+        Case { 1024, 768, 4, true, 184, { { 164, 52 }, { 676, 52 }, { 164, 342 }, { 676, 342 } },
+            Bounds(128, 246, 257, 30), Bounds(26, 586, 972, 56) },
+        Case { 1024, 768, 6, false, 230, { { 55, 29 }, { 397, 29 }, { 738, 29 }, { 55, 345 }, { 397, 345 }, { 738, 345 } },
+            Bounds(9, 269, 322, 38), Bounds(26, 618, 972, 56) },
+        Case { 1920, 1080, 4, false, 324, { { 318, 40 }, { 1278, 40 }, { 318, 485 }, { 1278, 485 } },
+            Bounds(254, 374, 453, 54), Bounds(48, 868, 1824, 78) },
+        Case { 1920, 1080, 6, true, 259,
+            { { 191, 73 }, { 831, 73 }, { 1471, 73 }, { 191, 481 }, { 831, 481 }, { 1471, 481 } },
+            Bounds(139, 342, 362, 43), Bounds(48, 823, 1824, 78) }));
+
+class Fitting : public WindowFixture {
+};
+
+TEST_F(Fitting, CaptionsShareTheSmallestFittedSizeAtMostAFortiethOfTheWidth)
+{
+    makeWindow();
+    window->show();
+    headless.advanceSeconds(0);
+    EventLoop::runUntil([this] { return state() == TrainingState::Answering && window->CenterPanel->isVisible(); });
+    int size = window->captionLabels[0]->font().size();
+    EXPECT_LE(size, 1024 / 40);
+    EXPECT_GT(size, 5);
+    for (int s = 1; s < 4; ++s)
+        EXPECT_EQ(window->captionLabels[s]->font().size(), size);
+
+    // An empty caption stops at size 1, and all captions of the screen follow it.
+    window->engine.task.item(CElement::Verb, 2) = "  ";
+    window->FitTexts();
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(window->captionLabels[s]->font().size(), 1);
+    window->close();
+}
+
+TEST_F(Fitting, AResizeDuringATrainingMovesNothing)
+{
+    makeWindow();
+    window->show();
+    TRect before = window->photoPanels[0]->boundsRect();
+    window->setBounds(0, 0, 800, 600);
+    window->FormResize();
+    EXPECT_EQ(window->photoPanels[0]->boundsRect(), before);
+    window->close();
+}
+
+} // namespace
