@@ -17,7 +17,7 @@
 namespace {
 
 // "Proszę pokazać właściwe zdjęcie."
-const char* const kPrompt = "Prosz\xEA poka\xBF" "a\xE6 w\xB3" "a\x9C" "ciwe zdj\xEA" "cie.";
+const char* const kPrompt = "Prosz\xEA pokaza\xE6 w\xB3" "a\x9C" "ciwe zdj\xEA" "cie.";
 
 } // namespace
 

@@ -178,3 +178,34 @@ int WindowFixture::playsOf(const std::string& entry)
         count += p.bytes == bytes;
     return count;
 }
+
+bool WindowFixture::runUntil(const std::function<bool()>& reached)
+{
+    if (!window->isVisible())
+        window->show();
+    bool done = false;
+    EventLoop::runUntil([&] {
+        done = reached();
+        return done || !window->isVisible();
+    });
+    return done;
+}
+
+bool WindowFixture::waitsForAnswer() const
+{
+    return state() == TrainingState::Answering && window->CenterPanel->isVisible() && window->engine.task.target >= 0;
+}
+
+void WindowFixture::showFirstTarget()
+{
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+}
+
+void WindowFixture::countTicks()
+{
+    TNotifyEvent tick = window->TimerSec->onTimer;
+    window->TimerSec->onTimer = [this, tick](TObject* sender) {
+        ++ticks;
+        tick(sender);
+    };
+}

@@ -57,6 +57,17 @@ protected:
     void clickPhoto(bool correct);
 
     int32_t state() const { return window->engine.task.state; }
+    CCwiczenie& task() { return window->engine.task; }
+
+    // Without a modal loop: the window shown, then the event loop run until reached() (or the
+    // window closed); false when it closed first.
+    bool runUntil(const std::function<bool()>& reached);
+    // Shown, and run until the first target waits for its answer.
+    void showFirstTarget();
+    bool waitsForAnswer() const;
+    // Counts the ticks of TimerSec from now on.
+    void countTicks();
+    int ticks = 0;
     // The plays of one entry name, counted from the recorded bytes.
     int playsOf(const std::string& entry);
     double virtualSeconds() const { return headless.ticks() / 1000.0; }

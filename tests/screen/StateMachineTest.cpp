@@ -1,0 +1,214 @@
+// The one-second state machine: how long each stage of an answer lasts at each tempo, the
+// time-out, the pause, the level message and the end of the training time.
+#include "WindowFixture.h"
+
+#include "ControlPanel.h"
+#include "InfoPanel.h"
+
+namespace {
+
+using namespace TrainingState;
+
+class StateMachine : public WindowFixture {
+protected:
+    void reactionTime(int seconds)
+    {
+        settings.CkCzasReakcji->setChecked(true);
+        setEdit(settings.ECzasReakcji, seconds);
+    }
+    std::string feedback() const { return window->controlBar->feedbackLabel->caption(); }
+};
+
+TEST_F(StateMachine, StartingLastsSixTicksBeforeTheFirstRecording)
+{
+    makeWindow();
+    showFirstTarget();
+    std::vector<HeadlessSound::Call> plays = headless.recorder().plays();
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays.back().atMs, 6000);
+    EXPECT_EQ(plays.back().flags & SND_ASYNC, 0u);
+    EXPECT_EQ(window->LInfo->caption(), cp("Proszę pokazać właściwe zdjęcie."));
+}
+
+struct TempoCase {
+    int itemIndex;      // of the tempo list
+    int correctTicks;   // answer chosen, judged, next target
+    int wrongTicks;     // answer chosen, judged, retry
+};
+
+class Tempo : public StateMachine, public ::testing::WithParamInterface<TempoCase> {
+};
+
+TEST_P(Tempo, AnAnswerTakesItsTicksAtEachTempo)
+{
+    makeWindow();
+    settings.CBSzybkosc->setItemIndex(GetParam().itemIndex);
+    showFirstTarget();
+    countTicks();
+    int32_t found = task().target;
+    clickPhoto(true);
+    EXPECT_EQ(state(), AnswerChosen);
+    ASSERT_TRUE(runUntil([this] { return state() == JudgedDetection; }));
+    EXPECT_EQ(feedback(), "DOBRZE");
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    EXPECT_EQ(ticks, GetParam().correctTicks);
+    EXPECT_FALSE(window->photoPanels[found]->isVisible());
+    EXPECT_TRUE(window->removed[found]);
+    EXPECT_NE(task().target, found);
+
+    ticks = 0;
+    clickPhoto(false);
+    ASSERT_TRUE(runUntil([this] { return state() == JudgedDetection; }));
+    EXPECT_EQ(feedback(), cp("ŹLE"));
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    EXPECT_EQ(ticks, GetParam().wrongTicks);
+    ASSERT_EQ(window->engine.answers.size(), 2u);
+    EXPECT_TRUE(window->engine.answers[0].correct);
+    EXPECT_FALSE(window->engine.answers[1].correct);
+    window->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tempi, Tempo,
+    ::testing::Values(TempoCase { 0, 12, 12 }, TempoCase { 1, 7, 7 }, TempoCase { 2, 5, 5 }));
+
+TEST_F(StateMachine, ATimeOutShowsItsFeedbackTwicePlaysItsSoundOnceAndPresentsAgain)
+{
+    makeWindow();
+    reactionTime(3);
+    settings.CkInformacjaSluchowa->setChecked(true);
+    showFirstTarget();
+    int32_t target = task().target;
+    ASSERT_TRUE(runUntil([this] { return state() == TimedOut; }));
+    EXPECT_EQ(task().timeExceeded, 1);
+    EXPECT_TRUE(window->TimerOpoznienie->isEnabled());
+    countTicks();
+    ASSERT_TRUE(runUntil([this] { return state() == AfterTimeout; }));
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(playsOf(cp("minął czas.wav")), 1);
+    EXPECT_FALSE(window->TimerOpoznienie->isEnabled());
+    EXPECT_EQ(window->TimerOpoznienie->interval(), 200);
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    EXPECT_TRUE(window->engine.answers.empty()) << "a time-out records no answer by itself";
+    EXPECT_EQ(task().timeExceeded, 1);
+    EXPECT_TRUE(window->photoPanels[target]->isVisible()) << "a time-out keeps every photo";
+
+    clickPhoto(true);
+    ASSERT_TRUE(runUntil([this] { return state() == NextTarget; }));
+    ASSERT_EQ(window->engine.answers.size(), 1u);
+    EXPECT_EQ(window->engine.answers[0].timeExceeded, 1);
+    EXPECT_EQ(task().timeExceeded, 0);
+    window->close();
+}
+
+TEST_F(StateMachine, TheTimeOutClockRunsDownInFiftyStepsOnlyTheFirstTime)
+{
+    makeWindow();
+    reactionTime(2);
+    showFirstTarget();
+    ASSERT_TRUE(runUntil([this] { return state() == TimedOut; }));
+    ASSERT_TRUE(runUntil([this] { return task().fadeSteps >= 50; }));
+    EXPECT_NEAR(window->fadeValue, 0.0f, 1e-4);
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    ASSERT_TRUE(runUntil([this] { return state() == TimedOut; }));
+    int steps = task().fadeSteps;
+    headless.advance(14);
+    ASSERT_TRUE(runUntil([&] { return task().fadeSteps > steps; }));
+    EXPECT_GT(task().fadeSteps, 50) << "the second time-out of the screen empties the clock at once";
+    window->close();
+}
+
+TEST_F(StateMachine, APauseStopsReactionAndTrainingTimeAndResumesTheScreen)
+{
+    makeWindow();
+    reactionTime(3);
+    showFirstTarget();
+    Input::pressKey(vk::Pause);
+    EXPECT_EQ(state(), Paused);
+    EXPECT_EQ(window->LInfo->caption(), "PAUZA");
+    EXPECT_FALSE(window->CenterPanel->isVisible());
+    EXPECT_TRUE(window->summaryPanel->isVisible());
+    EXPECT_EQ(window->summaryPanel->LPoziomPoczatkowy->caption(), "1");
+    EXPECT_EQ(task().pauses, 1);
+    double pauseTimeBefore = task().pauseTime;
+    countTicks();
+    headless.after(10.2, [] { Input::pressKey(vk::Pause); });
+    ASSERT_TRUE(runUntil([this] { return state() != Paused; }));
+    EXPECT_EQ(state(), Answering);
+    EXPECT_TRUE(window->CenterPanel->isVisible());
+    EXPECT_FALSE(window->summaryPanel->isVisible());
+    EXPECT_GE(ticks, 10);
+    EXPECT_NEAR((task().pauseTime - pauseTimeBefore) * 86400, ticks, 0.01);
+    EXPECT_NEAR(window->engine.pauseTotal * 86400, ticks, 0.01);
+    // No time-out fell due during the pause: the reaction time goes on from where it stood.
+    headless.advance(1);
+    EventLoop::processMessages();
+    EXPECT_EQ(state(), Answering);
+    window->close();
+}
+
+TEST_F(StateMachine, PauseOutsideAnsweringDoesNothing)
+{
+    makeWindow();
+    showFirstTarget();
+    clickPhoto(true);
+    ASSERT_EQ(state(), AnswerChosen);
+    Input::pressKey(vk::Pause);
+    EXPECT_EQ(state(), AnswerChosen);
+    EXPECT_FALSE(window->summaryPanel->isVisible());
+    window->close();
+}
+
+TEST_F(StateMachine, EscDuringAPauseEndsTheTrainingAsABreak)
+{
+    makeWindow();
+    showFirstTarget();
+    Input::pressKey(vk::Pause);
+    countTicks();
+    Input::pressKey(vk::Escape);
+    EXPECT_EQ(state(), Ending);
+    EXPECT_FALSE(window->summaryPanel->isVisible());
+    EXPECT_EQ(window->LInfo->caption(), "KONIEC TRENINGU");
+    EXPECT_FALSE(runUntil([] { return false; }));
+    EXPECT_EQ(ticks, 7 / 2 + 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(results.UsrBreak, 1);
+}
+
+TEST_F(StateMachine, TheLevelMessageFollowsTheScreenAfterALevelDecision)
+{
+    ArchiveContents c;
+    c.verbs = listOf({ verbLinesFrom(1, 6), verbLinesFrom(7, 6), verbLinesFrom(13, 6) });
+    makeWindow(c);
+    settings.CkInformacjaZmianyPoziomu->setChecked(true);
+    answerEvery(0.5, [this] { clickPhoto(true); });
+    ASSERT_TRUE(runUntil([this] { return state() == LevelMessage; }));
+    EXPECT_EQ(window->LInfo->caption(), cp("Następne zadania będą trudniejsze."));
+    EXPECT_EQ(window->LInfo->top(), 768 / 3);
+    EXPECT_FALSE(window->CenterPanel->isVisible());
+    EXPECT_EQ(window->engine.levelDecision, 0);
+    countTicks();
+    ASSERT_TRUE(runUntil([this] { return state() != LevelMessage; }));
+    EXPECT_EQ(ticks, 7 / 2 + 1);
+    EXPECT_TRUE(window->CenterPanel->isVisible());
+    window->close();
+}
+
+TEST_F(StateMachine, TheTrainingTimeEndsAtTheEndOfAScreenAndOnlyEscStillActs)
+{
+    makeWindow();
+    setEdit(settings.ECzasTreningu, 1);
+    answerEvery(20, [this] { clickPhoto(true); });
+    ASSERT_TRUE(runUntil([this] { return state() == TrainingTimeOver; }));
+    EXPECT_TRUE(window->trainingOver);
+    EXPECT_EQ(window->LInfo->caption(), cp("MINĄŁ CZAS TRENINGU"));
+    EXPECT_FALSE(window->CenterPanel->isVisible());
+    Input::pressKey(vk::Pause);
+    EXPECT_EQ(state(), TrainingTimeOver);
+    countTicks();
+    EXPECT_FALSE(runUntil([] { return false; }));
+    EXPECT_EQ(ticks, 7 / 2 + 1);
+    EXPECT_EQ(results.UsrBreak, 0);
+    EXPECT_GE(results.Correct, 4);
+}
+
+} // namespace
