@@ -5,7 +5,7 @@
 //   "box: RESULT"                 G opens an error message box; its answer
 //   "sound: RESULT MS"            Space plays a 300 ms sound synchronously: the result and the
 //                                 milliseconds it blocked
-//   "long sound: RESULT"          C turns the form dark red and plays a sound of 1.5 s
+//   "long sound: RESULT"          C turns the form dark red and plays a sound of 3 s
 //                                 synchronously; the colour shows while the sound plays
 // Escape closes the form and the program.
 
@@ -56,7 +56,7 @@ int main()
     form.setColor(clNavy);
     form.setKeyPreview(true);
     std::vector<unsigned char> sound = tone(300);
-    std::vector<unsigned char> longSound = tone(1500);
+    std::vector<unsigned char> longSound = tone(3000);
     form.onShow = [&](TObject*) { report("shown: %ld %ld\n", form.width(), form.height()); };
     form.onKeyDown = [&](TObject*, uint16_t& key, TShiftState shift) {
         report("key: %ld %ld\n", key, long(shift));
