@@ -76,7 +76,9 @@ SdlWindow::SdlWindow(TForm& form, SDL_Window* modalFor)
         SDL_DestroyWindow(m_window);
         throw sdlError("cannot draw in a window");
     }
-    if (modalFor)
+    // A full-screen window covers everything anyway; tying it to the window it was opened
+    // from would only invite window managers to treat it as a dialog of that window.
+    if (modalFor && !m_fullScreen)
         SDL_SetWindowModalFor(m_window, modalFor);
 }
 
