@@ -102,11 +102,9 @@ void runSettingsWindow(ModuleLibrary& module, const std::string& title, Headless
     window.returnPanel();
 }
 
-int runHost(ModuleLibrary& module, HeadlessBackend* headless, const Options& o)
+int runHost(
+    ModuleLibrary& module, TApplication& application, TScreen& screen, HeadlessBackend* headless, const Options& o)
 {
-    TApplication application;
-    application.setTitle("Lexoria");
-    TScreen screen;
     std::string title = describe(module);
     std::printf("module: %s\n", title.c_str());
     std::fflush(stdout);
@@ -124,8 +122,13 @@ int runHost(ModuleLibrary& module, HeadlessBackend* headless, const Options& o)
     return headless && resultsReceived == 0 ? 1 : 0;
 }
 
+// The host's application and screen outlive the module: unloading it puts back the objects
+// that were current before the module installed these.
 int runWithModule(HeadlessBackend* headless, const Options& o)
 {
+    TApplication application;
+    application.setTitle("Lexoria");
+    TScreen screen;
     std::unique_ptr<ModuleLibrary> module;
     try {
         module = std::make_unique<ModuleLibrary>(executableFolder() + "/" + script::kLibraryFile);
@@ -133,7 +136,7 @@ int runWithModule(HeadlessBackend* headless, const Options& o)
         std::fprintf(stderr, "tavik-host: %s\n", e.what());
         return 1;
     }
-    return runHost(*module, headless, o);
+    return runHost(*module, application, screen, headless, o);
 }
 
 } // namespace

@@ -244,4 +244,23 @@ TEST_F(ModuleTest, TrainingsDeliverTheirRecordsThroughTheCallback)
     EXPECT_EQ(deliveries.size(), 2u);
 }
 
+// What the window raises while it is shown is reported in a message box, the window is asked
+// to close and the host gets -1: nothing crosses the C interface.
+TEST_F(ModuleTest, AnExceptionDuringATrainingIsShownAndReportedAsFailure)
+{
+    writeArchive(dir.path() + "/lxr_Tavik.dat");
+    ASSERT_EQ(initialize(&hostApplication, &hostScreen), 0);
+    TForm* window = nullptr;
+    for (TComponent* c : hostApplication.ownedComponents())
+        if (c->className() == "TTavikMainForm")
+            window = dynamic_cast<TForm*>(c);
+    ASSERT_NE(window, nullptr);
+    window->onShow = [](TObject*) { throw std::runtime_error("zepsute okno"); };
+
+    EXPECT_EQ(showExerForm(1, 2), -1);
+    ASSERT_EQ(headless.messageBoxes().size(), 1u);
+    EXPECT_EQ(headless.messageBoxes()[0].request.text, "zepsute okno");
+    EXPECT_FALSE(window->isModal());
+}
+
 } // namespace
