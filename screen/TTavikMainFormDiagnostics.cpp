@@ -18,15 +18,19 @@ const char* kindName(int32_t kind)
     }
 }
 
+// A kind without levels still shows its empty brackets, so the map always has all three.
 std::string levelMap(const LevelCounts& counts, int32_t total, int32_t current)
 {
     std::string map = "{Wy}[";
-    for (int32_t i = 0; i < total; ++i) {
-        map += i == current ? "x" : "-";
-        if (i + 1 == counts.expressionLevels)
+    int32_t sentencesFrom = counts.expressionLevels;
+    int32_t verbsFrom = counts.expressionLevels + counts.sentenceLevels;
+    for (int32_t i = 0; i <= total; ++i) {
+        if (i == sentencesFrom)
             map += "]{Zd}[";
-        if (i + 1 == counts.expressionLevels + counts.sentenceLevels)
+        if (i == verbsFrom)
             map += "]{Cz}[";
+        if (i < total)
+            map += i == current ? "x" : "-";
     }
     return map + "]";
 }

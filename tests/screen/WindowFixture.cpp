@@ -52,6 +52,15 @@ void verbNames(const std::string& list, std::vector<std::string>& pictures, std:
     }
 }
 
+void sentenceNames(const std::string& list, std::vector<std::string>& pictures, std::vector<std::string>& sounds)
+{
+    std::regex line(R"(<(\w+)> cos\. \[b\] (\w+))");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), line); it != std::sregex_iterator(); ++it) {
+        sounds.push_back("Ktos " + std::string((*it)[1]) + " cos");
+        pictures.push_back((*it)[2]);
+    }
+}
+
 } // namespace
 
 std::string listOf(const std::vector<std::vector<std::string>>& levels)
@@ -70,6 +79,16 @@ std::vector<std::string> verbLinesFrom(int first, int count)
     std::vector<std::string> lines;
     for (int i = first; i < first + count; ++i)
         lines.push_back("verb" + std::to_string(i) + " / pic" + std::to_string(i));
+    return lines;
+}
+
+std::vector<std::string> sentenceLinesFrom(int first, int count)
+{
+    std::vector<std::string> lines;
+    for (int i = first; i < first + count; ++i) {
+        std::string n = std::to_string(i);
+        lines.push_back("Ktos <robi" + n + "> cos. [b] zd" + n + " {robi" + n + "} #" + n);
+    }
     return lines;
 }
 
@@ -100,6 +119,7 @@ void WindowFixture::makeWindow(const ArchiveContents& c)
     w.add("lxr_Tav_ik_Czasowniki.txt", c.verbs);
     std::vector<std::string> pictures, sounds;
     verbNames(c.verbs, pictures, sounds);
+    sentenceNames(c.sentences, pictures, sounds);
     for (size_t i = 0; i < pictures.size(); ++i) {
         if (c.photos)
             w.add("fot\\" + pictures[i] + ".jpg", photo(int(i) * 20));

@@ -20,6 +20,8 @@ std::vector<unsigned char> waveImage(int milliseconds, unsigned char fill = 0x80
 std::string listOf(const std::vector<std::vector<std::string>>& levels);
 // count verb lines "verbN / picN", N from first.
 std::vector<std::string> verbLinesFrom(int first, int count);
+// count sentence lines "Ktos <robiN> cos. [b] zdN {robiN} #N", each of its own designator.
+std::vector<std::string> sentenceLinesFrom(int first, int count);
 
 // What goes into the fixture archive besides the three lists.
 struct ArchiveContents {

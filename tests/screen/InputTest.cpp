@@ -1,0 +1,216 @@
+// The input devices: keys, Tab, mouse and the bar's buttons, each with its setting, and the
+// cursor movement among the photos.
+#include "WindowFixture.h"
+
+#include "ControlButton.h"
+#include "ControlPanel.h"
+#include "UntCleverLabel.h"
+
+namespace {
+
+using namespace TrainingState;
+
+class Input_ : public WindowFixture {
+protected:
+    void sixPhotos() { settings.UDNoElements->setPosition(6); }
+    // Lets the repeat guard of the arrow keys run out.
+    void afterGuard()
+    {
+        headless.advance(250);
+        EventLoop::processMessages();
+    }
+    int cursor() const { return window->engine.task.cursorSlot; }
+    TRect cursorFrame() const { return window->SKursor->boundsRect(); }
+};
+
+TEST_F(Input_, EnterAnswersWithTheCursorSlotAndTheFrameShowsTheJudgement)
+{
+    makeWindow();
+    showFirstTarget();
+    int32_t target = task().target;
+    for (int i = 0; i < 6 && cursor() != target; ++i) {
+        afterGuard();
+        Input::pressKey(vk::Right);
+    }
+    ASSERT_EQ(cursor(), target);
+    Input::pressKey(vk::Return);
+    EXPECT_EQ(state(), AnswerChosen);
+    EXPECT_FALSE(window->SKursor->isVisible());
+    ASSERT_TRUE(runUntil([this] { return state() == JudgedDetection; }));
+    EXPECT_TRUE(window->answerFrames[target]->isVisible());
+    EXPECT_EQ(window->answerFrames[target]->pen().color(), RGB(89, 179, 47));
+    window->close();
+}
+
+TEST_F(Input_, ArrowsMoveInTwoRowsWrapAcrossAndAreGuardedFor200ms)
+{
+    makeWindow();
+    sixPhotos();
+    showFirstTarget();
+    struct Step {
+        uint16_t key;
+        int from, to;
+    };
+    // Slot 4 is the middle of the lower row.
+    const Step steps[] = { { vk::Down, 1, 4 }, { vk::Up, 4, 1 }, { vk::Down, 4, 4 }, { vk::Right, 4, 5 },
+        { vk::Right, 5, 0 }, { vk::Left, 0, 5 }, { vk::Up, 1, 1 }, { vk::Left, 1, 0 } };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.key);
+        afterGuard();
+        window->PlaceCursor(1, s.from, true, clYellow);
+        Input::pressKey(s.key);
+        EXPECT_EQ(cursor(), s.to);
+        if (s.from != s.to) {
+            EXPECT_EQ(task().replaceSlot, s.to);
+        }
+        EXPECT_EQ(cursorFrame(), window->framePanels[s.to]->boundsRect().inflated(8));
+    }
+    afterGuard();
+    window->PlaceCursor(1, 0, true, clYellow);
+    Input::pressKey(vk::Right);
+    Input::pressKey(vk::Right);
+    EXPECT_EQ(cursor(), 1) << "the second arrow within 200 ms is ignored";
+    window->close();
+}
+
+TEST_F(Input_, WithoutTheKeyboardOnlyTabEscAndPauseAct)
+{
+    makeWindow();
+    settings.CkKlawiatura->setChecked(false);
+    showFirstTarget();
+    for (uint16_t key : { vk::Right, vk::Down, vk::Return, uint16_t('G'), vk::Space, vk::Add }) {
+        afterGuard();
+        Input::pressKey(key);
+        EXPECT_EQ(cursor(), 0);
+        EXPECT_EQ(state(), Answering);
+    }
+    afterGuard();
+    Input::pressKey(vk::Tab);
+    EXPECT_EQ(cursor(), 1);
+    afterGuard();
+    Input::pressKey(vk::Tab, ssShift);
+    EXPECT_EQ(cursor(), 0);
+    Input::pressKey(vk::Pause);
+    EXPECT_EQ(state(), Paused);
+    Input::pressKey(vk::Escape);
+    EXPECT_EQ(state(), Ending);
+    window->close();
+}
+
+TEST_F(Input_, WithoutTheMouseClicksAndDalejDoNothingButTheSpeakerReplays)
+{
+    makeWindow();
+    settings.CkMysz->setChecked(false);
+    showFirstTarget();
+    clickPhoto(true);
+    Input::click(*window->captionLabels[task().target]);
+    EXPECT_EQ(state(), Answering);
+    ASSERT_NE(window->controlBar->PDalej, nullptr);
+    auto plays = headless.recorder().plays().size();
+    Input::click(*window->controlBar->PDalej);
+    EXPECT_EQ(state(), Answering);
+    EXPECT_EQ(headless.recorder().plays().size(), plays) << "no new screen, no new recording";
+    ASSERT_NE(window->controlBar->speakerImage, nullptr);
+    Input::click(*window->controlBar->speakerImage);
+    EXPECT_EQ(headless.recorder().plays().size(), plays + 1);
+    EXPECT_EQ(task().repetitions, 1);
+    window->close();
+}
+
+TEST_F(Input_, MouseClicksOnPhotosCaptionsAndBordersAnswer)
+{
+    makeWindow();
+    showFirstTarget();
+    struct Target {
+        const char* what;
+        std::function<TControl*(int)> control;
+    };
+    const Target targets[] = {
+        { "photo", [this](int s) -> TControl* { return window->photos[s]; } },
+        { "caption", [this](int s) -> TControl* { return window->captionLabels[s]; } },
+    };
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.what);
+        ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+        int slot = (task().target + 1) % task().count;
+        ASSERT_TRUE(window->photoPanels[slot]->isVisible());
+        Input::click(*t.control(slot));
+        EXPECT_EQ(state(), AnswerChosen);
+        EXPECT_EQ(cursor(), slot);
+        EXPECT_EQ(task().cursorRow, 1);
+        ASSERT_TRUE(runUntil([this] { return state() == JudgedDetection; }));
+        EXPECT_EQ(window->answerFrames[slot]->pen().color(), RGB(255, 0, 0));
+    }
+    // The border of a photo is its frame label, two pixels around the photo.
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    int slot = task().target;
+    TPoint at = window->framePanels[slot]->clientToForm({ 0, 0 });
+    Input::clickAt(*window, at.x + 1, at.y + 1);
+    EXPECT_EQ(state(), AnswerChosen);
+    EXPECT_EQ(cursor(), slot);
+    window->close();
+}
+
+TEST_F(Input_, TheRightButtonOnACaptionOnlyMovesTheAnswerThatEnterTakes)
+{
+    makeWindow();
+    showFirstTarget();
+    int slot = task().target;
+    Input::click(*window->captionLabels[slot], TMouseButton::mbRight);
+    EXPECT_EQ(state(), Answering);
+    EXPECT_EQ(cursor(), slot);
+    EXPECT_EQ(task().cursorRow, 0);
+    Input::pressKey(vk::Return);
+    ASSERT_TRUE(runUntil([this] { return state() == JudgedDetection; }));
+    EXPECT_TRUE(task().correct);
+    window->close();
+}
+
+TEST_F(Input_, DalejAndTheNumericPadPlusSkipTheScreenWithoutAnAnswer)
+{
+    // Sentences of their own designators fill screen after screen of one level.
+    ArchiveContents c;
+    c.sentences = listOf({ sentenceLinesFrom(1, 16) });
+    makeWindow(c);
+    showFirstTarget();
+    auto plays = headless.recorder().plays().size();
+    Input::click(*window->controlBar->PDalej);
+    EXPECT_EQ(headless.recorder().plays().size(), plays + 1) << "a new screen plays its target";
+    Input::pressKey(vk::Add);
+    EXPECT_EQ(headless.recorder().plays().size(), plays + 2);
+    EXPECT_TRUE(window->engine.answers.empty());
+    window->close();
+}
+
+TEST_F(Input_, TheTempoKeyAsksForTheTempo)
+{
+    makeWindow();
+    showFirstTarget();
+    headless.messageBoxResponder = nullptr;
+    // The dialog is a modal form; Esc closes it with the current tempo marked.
+    headless.after(0.1, [] { Input::pressKey(vk::Down); });
+    headless.after(0.2, [] { Input::pressKey(vk::Return); });
+    Input::pressKey(vk::Multiply);
+    EXPECT_EQ(window->tempo, window->engine.props.Szybkosc);
+    EXPECT_GE(window->tempo, 1);
+    EXPECT_LE(window->tempo, 3);
+    window->close();
+}
+
+TEST_F(Input_, CtrlF11ShowsTheDiagnosticsOnlyWithCtrlAlone)
+{
+    makeWindow();
+    showFirstTarget();
+    Input::pressKey(vk::F11, ssCtrl | ssShift);
+    EXPECT_TRUE(headless.messageBoxes().empty());
+    Input::pressKey(vk::F11, ssCtrl);
+    ASSERT_EQ(headless.messageBoxes().size(), 1u);
+    const std::string& text = headless.messageBoxes()[0].request.text;
+    EXPECT_EQ(text.rfind("\nPoziom = \t", 0), 0u);
+    EXPECT_NE(text.find("\n\nMapa poziomu: \t{Wy}[]{Zd}[]{Cz}[x-]"), std::string::npos);
+    EXPECT_NE(text.find("\nSegment = \t2\t(Czasowniki)"), std::string::npos);
+    EXPECT_NE(text.find("\nPoprawny = \t\t{" + task().item(CElement::Verb, task().target) + "}"), std::string::npos);
+    window->close();
+}
+
+} // namespace
