@@ -194,17 +194,19 @@ TEST_F(GalleryOnScreen, ShowsAHintWhileThePointerRestsOnItsControl)
     ASSERT_NO_FATAL_FAILURE(startGallery());
     const Box check = m_controls["CkCzasTreningu"];
     const std::string tooltipColour = "\xFF\xFF\xE1";
-    // The box opens 20 pixels below the pointer; this pixel lies inside it, left of the text.
-    int x = check.centreX(), y = check.centreY();
-    ASSERT_EQ(xdotool({ "mousemove", "--window", m_window, std::to_string(x), std::to_string(y) }), 0);
+    // The hint opens 2 pixels below its control; this pixel lies inside it, left of the text.
+    int x = check.left + 2, y = check.top + check.height + 4;
+    ASSERT_EQ(xdotool({ "mousemove", "--window", m_window, std::to_string(check.centreX()),
+                  std::to_string(check.centreY()) }),
+        0);
     std::string pixel;
     for (int i = 0; i < 30 && pixel != tooltipColour; ++i, pause(100))
-        pixel = pixelAt(windowPixels(), x + 2, y + 22);
+        pixel = pixelAt(windowPixels(), x, y);
     EXPECT_EQ(pixel, tooltipColour);
 
     ASSERT_EQ(xdotool({ "mousemove", "--window", m_window, "600", "500" }), 0);
     for (int i = 0; i < 30 && pixel == tooltipColour; ++i, pause(100))
-        pixel = pixelAt(windowPixels(), x + 2, y + 22);
+        pixel = pixelAt(windowPixels(), x, y);
     EXPECT_NE(pixel, tooltipColour) << "the hint stayed after the pointer left";
 }
 

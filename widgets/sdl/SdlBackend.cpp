@@ -150,7 +150,7 @@ void SdlBackend::formShown(TForm& form)
 
 void SdlBackend::formHidden(TForm& form)
 {
-    m_tooltip.forget(form);
+    m_hints.forget(form);
     auto it = std::find_if(m_windows.begin(), m_windows.end(), [&](const auto& w) { return &w->form() == &form; });
     if (it == m_windows.end())
         return;
@@ -173,7 +173,7 @@ void SdlBackend::presentChanged()
 {
     for (const auto& w : m_windows)
         if (w->needsPresent())
-            w->present(m_tooltip);
+            w->present();
 }
 
 void SdlBackend::focusChanged(TForm&, TWinControl*)
@@ -204,8 +204,8 @@ void SdlBackend::waitAndDispatch(int64_t deadline)
     updateTextInput();
     presentChanged();
     int64_t wakeAt = deadline;
-    if (m_tooltip.dueAt() >= 0 && (wakeAt < 0 || m_tooltip.dueAt() < wakeAt))
-        wakeAt = m_tooltip.dueAt();
+    if (m_hints.dueAt() >= 0 && (wakeAt < 0 || m_hints.dueAt() < wakeAt))
+        wakeAt = m_hints.dueAt();
     SDL_Event event;
     bool got = wakeAt < 0 ? SDL_WaitEvent(&event) != 0
                           : SDL_WaitEventTimeout(&event, int(std::clamp<int64_t>(wakeAt - ticks(), 0, 1 << 30))) != 0;
@@ -214,9 +214,7 @@ void SdlBackend::waitAndDispatch(int64_t deadline)
         while (SDL_PollEvent(&event))
             dispatch(event);
     }
-    if (m_tooltip.update(ticks()))
-        if (SdlWindow* w = windowOf(*m_tooltip.form()))
-            w->invalidate();
+    m_hints.update(ticks());
 }
 
 void SdlBackend::dispatch(const SDL_Event& event)
@@ -267,7 +265,7 @@ void SdlBackend::windowEvent(const SDL_WindowEvent& event)
         w->resized(event.data1, event.data2);
         break;
     case SDL_WINDOWEVENT_LEAVE:
-        dismissTooltip(true);
+        m_hints.left(form);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focusGained(form);
@@ -293,19 +291,6 @@ void SdlBackend::focusGained(TForm& form)
         SDL_RaiseWindow(top->window());
 }
 
-void SdlBackend::dismissTooltip(bool pointerLeft)
-{
-    const TForm* form = m_tooltip.form();
-    if (!form)
-        return;
-    // After a click or a key the hint stays away until the pointer moves to another control;
-    // once the pointer has left the window, coming back to the same control shows it again.
-    bool wasShowing = pointerLeft ? m_tooltip.forget(*form) : m_tooltip.dismiss();
-    if (wasShowing)
-        if (SdlWindow* w = windowOf(*form))
-            w->invalidate();
-}
-
 void SdlBackend::keyEvent(const SDL_KeyboardEvent& event)
 {
     uint16_t key = SdlKeys::virtualKey(event.keysym);
@@ -316,7 +301,7 @@ void SdlBackend::keyEvent(const SDL_KeyboardEvent& event)
         Input::keyUp(key, shift);
         return;
     }
-    dismissTooltip();
+    m_hints.pressed();
     Input::keyDown(key, shift);
 }
 
@@ -344,7 +329,7 @@ TForm* SdlBackend::pointerForm(uint32_t windowId) const
 
 void SdlBackend::buttonEvent(const SDL_MouseButtonEvent& event)
 {
-    dismissTooltip();
+    m_hints.pressed();
     TForm* form = pointerForm(event.windowID);
     if (!form)
         return;
@@ -362,12 +347,7 @@ void SdlBackend::motionEvent(const SDL_MouseMotionEvent& event)
     if (!form)
         return;
     Input::mouseMove(*form, event.x, event.y, currentShift());
-    bool wasShowing = m_tooltip.isShowing();
-    const TForm* before = m_tooltip.form();
-    m_tooltip.pointerAt(*form, event.x, event.y, ticks());
-    if (wasShowing && !m_tooltip.isShowing() && before)
-        if (SdlWindow* w = windowOf(*before))
-            w->invalidate();
+    m_hints.pointerMoved(*form, ticks());
     if (Screen().cursor() == crDefault)
         applyCursor(cursorAt(*form, event.x, event.y));
 }

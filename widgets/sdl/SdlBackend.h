@@ -2,8 +2,8 @@
 
 #include "Backend.h"
 #include "Clock.h"
+#include "HintTimer.h"
 #include "SdlSound.h"
-#include "Tooltip.h"
 
 #include <SDL.h>
 
@@ -20,9 +20,10 @@ class SdlWindow;
 // pointer input meanwhile), rendering only after a change, real time from the system clock
 // and SDL's millisecond ticks, the keys of Keys.h with Shift, Ctrl and Alt, left, right and
 // middle mouse buttons (touch taps arrive from SDL as left clicks), typed text for the focused
-// edit (UTF-8 to Windows-1250; characters the code page lacks are dropped), hints as
-// tooltips, pointer shapes per control and a hidden pointer for the whole screen, the size of
-// the first display and the desktop's text resolution, SDL audio for sound.
+// edit (UTF-8 to Windows-1250; characters the code page lacks are dropped), hints shown after
+// the pointer rests half a second on a control (the layer draws them), pointer shapes per
+// control and a hidden pointer for the whole screen, the size of the first display and the
+// desktop's text resolution, SDL audio for sound.
 //
 // Does not: show a drop-down list outside its form (it is clipped to the form), double
 // clicks, the mouse wheel, clipboard keys in edits, several displays. Message boxes are the
@@ -67,14 +68,13 @@ private:
     void buttonEvent(const SDL_MouseButtonEvent& event);
     void motionEvent(const SDL_MouseMotionEvent& event);
     void focusGained(TForm& form);
-    void dismissTooltip(bool pointerLeft = false);
     void updateTextInput();
     void applyCursor(TCursor cursor);
     SDL_Cursor* systemCursor(SDL_SystemCursor id);
 
     SystemClock m_clock;
     SdlSound m_sound;
-    Tooltip m_tooltip;
+    HintTimer m_hints;
     std::vector<std::unique_ptr<SdlWindow>> m_windows;
     std::map<SDL_SystemCursor, SDL_Cursor*> m_cursors;
     int m_pixelsPerInch = 96;

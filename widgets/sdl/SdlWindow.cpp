@@ -3,7 +3,6 @@
 #include "Cp1250.h"
 #include "Form.h"
 #include "Renderer.h"
-#include "Tooltip.h"
 
 #include <algorithm>
 #include <cstring>
@@ -138,7 +137,7 @@ void SdlWindow::uploadChanges()
         std::memcpy(m_uploaded.row(y) + changed.left, m_frame.row(y) + changed.left, bytes);
 }
 
-void SdlWindow::present(const Tooltip& tooltip)
+void SdlWindow::present()
 {
     followForm();
     // Cleared first: a change made while the form paints asks for the next frame.
@@ -147,8 +146,6 @@ void SdlWindow::present(const Tooltip& tooltip)
     m_exposed = false;
     if (changed && m_form.width() > 0 && m_form.height() > 0) {
         Renderer::render(m_form, m_frame);
-        if (tooltip.isShowing() && tooltip.form() == &m_form)
-            tooltip.paint(m_frame);
         upload();
     }
     if (!m_shown) {

@@ -9,7 +9,6 @@
 #include <string>
 
 class TForm;
-class Tooltip;
 
 // The window of one visible top-level form. The form's bounds are the window's client area
 // on the screen. A borderless form shown maximised gets a full-screen borderless window; a
@@ -32,9 +31,9 @@ public:
     void invalidate() { m_dirty = true; }
     void exposed() { m_exposed = true; }
     bool needsPresent() const { return m_dirty || m_exposed; }
-    // Renders the form when it changed (with the tooltip on top when it is this form's),
-    // follows the form's bounds and caption, and shows the picture.
-    void present(const Tooltip& tooltip);
+    // Renders the form when it changed, follows the form's bounds and caption, and shows the
+    // picture.
+    void present();
 
     // Raises the window and gives it the keyboard (needed where no window manager does).
     void takeFocus();
