@@ -125,7 +125,8 @@ void WindowFixture::makeWindow(const ArchiveContents& c)
             w.add("fot\\" + pictures[i] + ".jpg", photo(int(i) * 20));
         std::string sound = sounds[i];
         std::replace(sound.begin(), sound.end(), ' ', '_');
-        w.add("wav\\Tavik\\" + sound + ".wav", waveImage(c.recordingMs, (unsigned char)(i + 1)));
+        if (c.recordings)
+            w.add("wav\\Tavik\\" + sound + ".wav", waveImage(c.recordingMs, (unsigned char)(i + 1)));
     }
     if (c.prompts) {
         w.add(cp("Proszę pokazać właściwe zdjęcie.wav"), waveImage(2000, 0xF0));

@@ -1,0 +1,180 @@
+// What a screen shows: the sentence panel by kind with its bold run, captions, the two ways a
+// found photo goes, the wrong answer and the shown correct answer in analysis mode.
+#include "WindowFixture.h"
+
+#include "ControlPanel.h"
+#include "SentenceText.h"
+#include "UntCleverLabel.h"
+
+namespace {
+
+using namespace TrainingState;
+
+struct TextCase {
+    const char* name;
+    bool sentence; // sentenceWithVerb, else withWord
+    const char* masked;
+    const char* word;
+    const char* caption;
+    int first, count;
+};
+
+class SentenceTexts : public ::testing::TestWithParam<TextCase> {
+};
+
+TEST_P(SentenceTexts, TheDotsBecomeTheWordAndTheRunIsCounted)
+{
+    const TextCase& c = GetParam();
+    SentenceText t = c.sentence ? SentenceText::sentenceWithVerb(c.masked, c.word) : SentenceText::withWord(c.masked, c.word);
+    EXPECT_EQ(t.caption, c.caption);
+    EXPECT_EQ(t.first, c.first);
+    EXPECT_EQ(t.count, c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SentenceTexts,
+    ::testing::Values(TextCase { "verbAlone", false, "", "czyta\xE6", "czyta\xE6", 0, 1 },
+        TextCase { "expression", false, "pies ...", "szczeka", "pies szczeka", 1, 1 },
+        TextCase { "expressionWithoutDots", false, "pies szczeka", "", "pies szczeka ", 2, 0 },
+        TextCase { "sentenceGetsAFullStop", true, "Ch\xB3opiec ... pi\xB3k\xEA", "kopie", "Ch\xB3opiec kopie pi\xB3k\xEA.", 1, 1 },
+        TextCase { "sentenceKeepsItsMark", true, "Czy pies ... ?", "szczeka", "Czy pies szczeka ?", 2, 1 },
+        TextCase { "dotsWithQuestionMarkLoseIt", true, "Kto ...?", "czyta", "Kto czyta.", 1, 1 },
+        TextCase { "sentenceStartingWithDots", true, " ... dobrze", "Gotuje", "Gotuje dobrze.", 0, 1 },
+        TextCase { "twoWordVerb", true, "Ona ... rano", "myje si\xEA", "Ona myje si\xEA rano.", 1, 2 }),
+    [](const ::testing::TestParamInfo<TextCase>& p) { return std::string(p.param.name); });
+
+TEST(SentenceTextMask, TheFirstOccurrenceIsMaskedEvenInsideAnEarlierWord)
+{
+    EXPECT_EQ(SentenceText::maskFirst("Kopiec kopie", "kopie"), "Kopiec ...");
+    EXPECT_EQ(SentenceText::maskFirst("pokopie kopie", "kopie"), "po... kopie");
+    EXPECT_EQ(SentenceText::maskFirst("abc", ""), "abc");
+}
+
+class Presentation : public WindowFixture {
+protected:
+    std::string sentencePanel() const { return window->sentenceLabel->caption(); }
+};
+
+TEST_F(Presentation, VerbsShowTheVerbAloneInBoldOnTheSentencePanel)
+{
+    makeWindow();
+    settings.CkTextPrezentacji->setChecked(true);
+    showFirstTarget();
+    EXPECT_TRUE(window->PanelZdanie->isVisible());
+    EXPECT_EQ(sentencePanel(), task().item(CElement::Verb, task().target));
+    EXPECT_EQ(window->sentenceLabel->maskedText(), "...");
+    EXPECT_EQ(window->PanelZdanie->width(), int(1024 * 0.35));
+    window->close();
+}
+
+TEST_F(Presentation, SentencesShowTheTargetsSentenceAndAnswerCaptions)
+{
+    ArchiveContents c;
+    c.sentences = listOf({ sentenceLinesFrom(1, 8) });
+    makeWindow(c);
+    settings.CkTextPrezentacji->setChecked(true);
+    showFirstTarget();
+    int32_t t = task().target;
+    EXPECT_EQ(sentencePanel(), "Ktos " + task().item(CElement::Verb, t) + " cos.");
+    EXPECT_EQ(window->sentenceLabel->maskedText(), "Ktos ... cos.");
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(window->captionLabels[s]->caption(), task().item(CElement::Answer, s));
+    EXPECT_EQ(window->PanelZdanie->width(), int(1024 * 0.95));
+    window->close();
+}
+
+TEST_F(Presentation, WithCaptionsOffTheCaptionPanelsStayHiddenButBordersAndFramesWork)
+{
+    makeWindow();
+    settings.CkPodpis->setChecked(false);
+    showFirstTarget();
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_FALSE(window->captionPanels[s]->isVisible());
+        EXPECT_TRUE(window->framePanels[s]->isVisible());
+        EXPECT_EQ(window->framePanels[s]->color(), RGB(0, 128, 0));
+    }
+    EXPECT_TRUE(window->SKursor->isVisible());
+    window->close();
+}
+
+TEST_F(Presentation, FourCorrectAnswersEmptyTheScreenAndTheNextOneFollows)
+{
+    ArchiveContents c;
+    c.verbs = listOf({ verbLinesFrom(1, 12), verbLinesFrom(13, 6) });
+    makeWindow(c);
+    showFirstTarget();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+        EXPECT_EQ(std::count(window->removed.begin(), window->removed.end(), true), i);
+        clickPhoto(true);
+        ASSERT_TRUE(runUntil([this] { return state() == NextTarget || state() == ScreenDone; }));
+    }
+    ASSERT_TRUE(runUntil([this] { return state() == ScreenDone; }));
+    EXPECT_EQ(window->LInfo->caption(), "");
+    for (int s = 0; s < 6; ++s)
+        EXPECT_FALSE(window->photoPanels[s]->isVisible());
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    EXPECT_EQ(std::count(window->removed.begin(), window->removed.end(), true), 0);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_TRUE(window->photoPanels[s]->isVisible());
+    window->close();
+}
+
+TEST_F(Presentation, InReplacingModeTheFoundPhotoGetsAnotherSet)
+{
+    ArchiveContents c;
+    c.sentences = listOf({ sentenceLinesFrom(1, 16) });
+    makeWindow(c);
+    settings.RBUzupelnianie->setChecked(true);
+    showFirstTarget();
+    int32_t found = task().target;
+    std::string before = task().item(CElement::Picture, found);
+    Input::click(*window->photos[found]);
+    ASSERT_TRUE(runUntil([this] { return state() == NextTarget; }));
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    EXPECT_NE(task().item(CElement::Picture, found), before);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_TRUE(window->photoPanels[s]->isVisible());
+    window->close();
+}
+
+TEST_F(Presentation, AnalysisModeShowsTheCorrectPhotoBlinkingAndReplaysOnceMore)
+{
+    makeWindow();
+    settings.RBAnaliza->setChecked(true);
+    showFirstTarget();
+    int32_t target = task().target;
+    std::string entry = "wav\\Tavik\\" + task().item(CElement::Sound, target) + ".wav";
+    clickPhoto(false);
+    ASSERT_TRUE(runUntil([this] { return state() == ShowCorrectPending; }));
+    ASSERT_TRUE(runUntil([this] { return state() == Retry; }));
+    EXPECT_EQ(window->controlBar->feedbackLabel->caption(), cp("PRAWIDŁOWE WYKONANIE"));
+    EXPECT_EQ(window->answerFrames[target]->pen().color(), RGB(89, 179, 47));
+    EXPECT_NE(window->blink, 0);
+    EXPECT_TRUE(window->TimerTics->isEnabled());
+    EXPECT_EQ(playsOf(entry), 2);
+    EXPECT_FALSE(window->controlBar->speakerImage->isVisible()) << "the last allowed presentation";
+    bool seenHidden = false;
+    ASSERT_TRUE(runUntil([&] {
+        seenHidden = seenHidden || !window->answerFrames[target]->isVisible();
+        return seenHidden;
+    }));
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    EXPECT_EQ(window->blink, 0);
+    EXPECT_TRUE(window->photoPanels[target]->isVisible()) << "a wrong answer keeps every photo";
+    window->close();
+}
+
+TEST_F(Presentation, AMissingPhotoShowsTheDefaultPhoto)
+{
+    ArchiveContents c = twoVerbLevels();
+    c.photos = false;
+    makeWindow(c);
+    showFirstTarget();
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_TRUE(window->photos[s]->isVisible());
+        EXPECT_FALSE(window->photos[s]->picture().graphic() == nullptr);
+    }
+    window->close();
+}
+
+} // namespace
