@@ -34,6 +34,14 @@ std::string readFile(const std::string& path)
     return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
+// An ImageMagick program by the name its package gives it, so that another program that took
+// the short name cannot stand in for it.
+std::string imageMagick(const std::string& name)
+{
+    std::string packaged = findProgram(name + "-im6.q16");
+    return packaged.empty() ? name : packaged;
+}
+
 void pause(int ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -45,7 +53,8 @@ protected:
     {
         if (findProgram("Xvfb").empty() || findProgram("xdotool").empty())
             GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup.sh installs them)";
-        ASSERT_FALSE(findProgram("import").empty()) << "ImageMagick is missing (scripts/setup.sh installs it)";
+        ASSERT_FALSE(findProgram("import-im6.q16").empty() && findProgram("import").empty())
+            << "ImageMagick is missing (scripts/setup.sh installs it)";
         // -displayfd picks a free display number and writes it to standard output.
         m_server = std::make_unique<ChildProcess>(
             std::vector<std::string> { "Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
@@ -76,7 +85,7 @@ protected:
     {
         std::string path = m_temp.file("window.rgb");
         std::remove(path.c_str());
-        runToEnd({ "import", "-window", window, "-depth", "8", "rgb:" + path }, env());
+        runToEnd({ imageMagick("import"), "-window", window, "-depth", "8", "rgb:" + path }, env());
         return readFile(path);
     }
 
@@ -140,7 +149,7 @@ TEST_F(GalleryOnScreen, ShowsPixelForPixelWhatTheHeadlessRendererDraws)
     std::string png = m_temp.file("headless.png");
     std::string raw = m_temp.file("headless.rgb");
     ASSERT_EQ(runToEnd({ programFolder() + "/tavik-gallery", "--png", png }, {}), 0);
-    ASSERT_EQ(runToEnd({ "convert", png, "-depth", "8", "rgb:" + raw }, {}), 0);
+    ASSERT_EQ(runToEnd({ imageMagick("convert"), png, "-depth", "8", "rgb:" + raw }, {}), 0);
     std::string headless = readFile(raw);
     ASSERT_EQ(headless.size(), 1024u * 768u * 3u);
 
@@ -182,7 +191,7 @@ TEST_F(GalleryOnScreen, TakesMouseAndKeyboardAndReportsEachChange)
 
     std::string shot = std::string(TAVIK_BUILD_FOLDER) + "/gallery-screen.png";
     std::remove(shot.c_str());
-    EXPECT_EQ(runToEnd({ "import", "-window", m_window, shot }, env()), 0);
+    EXPECT_EQ(runToEnd({ imageMagick("import"), "-window", m_window, shot }, env()), 0);
     EXPECT_GT(readFile(shot).size(), 1000u);
 
     ASSERT_EQ(xdotool({ "key", "Escape" }), 0);
