@@ -73,13 +73,10 @@ void scriptTraining(HeadlessBackend& headless, int answers)
     headless.after(kEvery * (answers + 1), [] { Input::pressKey(vk::Escape); });
 }
 
-std::string describe(ModuleLibrary& module)
+// A text field of the description: its bytes up to the first NUL, never past its width.
+template <size_t N> std::string fieldOf(const char (&field)[N])
 {
-    SCRIPT_INIT info {};
-    module.getScriptInfo(&info);
-    auto field = [](const char* text, size_t width) { return cp1250::toUtf8(std::string(text, strnlen(text, width))); };
-    return field(info.title, sizeof info.title) + " (" + field(info.category, sizeof info.category) + ", "
-        + field(info.code, sizeof info.code) + ")";
+    return std::string(field, strnlen(field, N));
 }
 
 void runSettingsWindow(ModuleLibrary& module, const std::string& title, HeadlessBackend* headless, const Options& o)
@@ -105,8 +102,11 @@ void runSettingsWindow(ModuleLibrary& module, const std::string& title, Headless
 int runHost(
     ModuleLibrary& module, TApplication& application, TScreen& screen, HeadlessBackend* headless, const Options& o)
 {
-    std::string title = describe(module);
-    std::printf("module: %s\n", title.c_str());
+    SCRIPT_INIT info {};
+    module.getScriptInfo(&info);
+    std::string title = fieldOf(info.title);
+    std::printf("module: %s (%s, %s)\n", cp1250::toUtf8(title).c_str(), cp1250::toUtf8(fieldOf(info.category)).c_str(),
+        cp1250::toUtf8(fieldOf(info.code)).c_str());
     std::fflush(stdout);
     if (module.initializeScriptForms(&application, &screen) != 0) {
         std::fprintf(stderr,
@@ -117,7 +117,7 @@ int runHost(
         return 1;
     }
     module.setCallbackFunction(&onResults);
-    runSettingsWindow(module, "Lexoria - " + cp1250::fromUtf8(title), headless, o);
+    runSettingsWindow(module, "Lexoria - " + title, headless, o);
     module.finalizeScriptForms();
     return headless && resultsReceived == 0 ? 1 : 0;
 }
