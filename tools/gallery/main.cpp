@@ -121,6 +121,9 @@ int runOnScreen(const GalleryPage& page, const Options& o)
         return 1;
     }
     BackendScope scope(*screen);
+    // The page sees a screen of its own size, as headless, so that what it places by the
+    // screen (centred panels, maximised forms) lies inside its window.
+    Screen().setSize(o.width, o.height);
     if (o.ppi > 0)
         Screen().setPixelsPerInch(o.ppi);
     std::unique_ptr<TForm> form = page.build(o.width, o.height);
