@@ -145,6 +145,8 @@ public:
     double trainingLimit() const;
     // The current level belongs to one of the three material kinds.
     bool kindValid() const;
+    // The training time (CzasTreningu minutes, pauses left out) has run out.
+    bool trainingTimeOver() const;
 
 private:
     void buildDesign();

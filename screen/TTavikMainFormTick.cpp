@@ -235,8 +235,19 @@ void TTavikMainForm::endNextTarget()
         DropFound();
         return;
     }
+    // A screen that replaces its found photos never runs out of them; the training time is
+    // checked at the end of a screen, so once it is over the screen ends here.
+    if (trainingTimeOver()) {
+        FinishScreen("", 0);
+        return;
+    }
     if (!ReplaceFound())
         NewScreen();
+}
+
+bool TTavikMainForm::trainingTimeOver() const
+{
+    return engine.trainingStart + engine.props.CzasTreningu / 1440.0 + engine.pauseTotal < now();
 }
 
 void TTavikMainForm::endAfterTimeout()
@@ -263,7 +274,7 @@ void TTavikMainForm::endScreenDone()
 {
     CCwiczenie& t = engine.task;
     const CProperties& p = engine.props;
-    if (engine.trainingStart + p.CzasTreningu / 1440.0 + engine.pauseTotal < now()) {
+    if (trainingTimeOver()) {
         t.phase = wait(7);
         t.state = TrainingState::TrainingTimeOver;
         setMessages(kTrainingTimeOver, "");

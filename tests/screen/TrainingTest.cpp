@@ -75,3 +75,69 @@ TEST_F(Training, MissingMaterialClosesAtOnceAndStillDeliversResults)
 }
 
 } // namespace
+
+namespace {
+
+class LongTraining : public WindowFixture {
+};
+
+TEST_F(LongTraining, ThirtyMinutesOfMixedAnswersRunInWellUnderASecondAndEndByTime)
+{
+    ArchiveContents c;
+    c.sentences = listOf({ sentenceLinesFrom(1, 40), sentenceLinesFrom(41, 40) });
+    makeWindow(c);
+    settings.CkCzasReakcji->setChecked(true);
+    setEdit(settings.ECzasReakcji, 5);
+    settings.CkInformacjaSluchowa->setChecked(true);
+    settings.RBUzupelnianie->setChecked(true);
+    int answers = 0;
+    // Seven of ten right keeps the level (found photos are replaced, so a wrong one is always
+    // there to be chosen).
+    answerEvery(3.5, [&] {
+        ++answers;
+        clickPhoto(answers % 10 != 3 && answers % 10 != 6 && answers % 10 != 9);
+    });
+    auto started = std::chrono::steady_clock::now();
+    runTraining();
+    auto elapsed = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(elapsed, std::chrono::milliseconds(800));
+    EXPECT_GT(virtualSeconds(), 30 * 60);
+    EXPECT_TRUE(window->trainingOver);
+    ASSERT_EQ(callbacks, 1);
+    EXPECT_EQ(results.Total, results.Correct + results.Incorrect);
+    EXPECT_GT(results.Total, 100);
+    EXPECT_EQ(results.Percent, 99);
+    EXPECT_NEAR(results.workTime * 1440, 30, 1.5);
+}
+
+TEST_F(LongTraining, ASecondTrainingLaysTheScreenOutAgainAndReportsAgain)
+{
+    makeWindow();
+    headless.after(9, [] { Input::pressKey(vk::Escape); });
+    runTraining();
+    EXPECT_EQ(window->photoPanels[0]->width(), 921 / 4);
+    settings.UDNoElements->setPosition(6);
+    settings.CkTextPrezentacji->setChecked(true);
+    headless.after(9, [] { Input::pressKey(vk::Escape); });
+    runTraining();
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(window->photoPanels[0]->width(), 921 / 5);
+    EXPECT_EQ(window->photoPanels[5]->left(), 5 * 1024 / 6 - 921 / 5 / 2);
+    EXPECT_EQ(window->captionLabels[0], nullptr) << "the labels of a show are freed at its close";
+}
+
+TEST_F(LongTraining, OnATouchScreenThePointerIsHiddenAndATapAnswers)
+{
+    makeWindow();
+    settings.CkEkran->setChecked(true);
+    settings.CkMysz->setChecked(false);
+    showFirstTarget();
+    EXPECT_EQ(headless.screenCursor(), crNone);
+    TPoint at = window->photos[task().target]->clientToForm({ 5, 5 });
+    Input::tap(*window, at.x, at.y);
+    EXPECT_EQ(state(), TrainingState::AnswerChosen);
+    window->close();
+    EXPECT_EQ(headless.screenCursor(), crDefault);
+}
+
+} // namespace
