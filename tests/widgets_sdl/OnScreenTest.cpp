@@ -266,6 +266,40 @@ TEST_F(OnScreen, AFullScreenFormGetsTheKeysTheBoxesAndTheSounds)
     EXPECT_EQ(probe.waitExit(10000), std::optional<int>(0)) << probe.output();
 }
 
+// A drop-down list longer than its dialog opens in a window of its own over the screen, and a
+// click on it picks the item there.
+TEST_F(OnScreen, AListLongerThanItsDialogShowsWholeAndTakesTheClick)
+{
+    ChildProcess probe({ programFolder() + "/widgets-sdl-probe", "--list" }, env());
+    std::optional<std::string> line = probe.waitForLine("list: ", 15000);
+    ASSERT_TRUE(line) << probe.output();
+    Box list;
+    ASSERT_EQ(
+        std::sscanf(line->c_str(), "list: %d %d %d %d %d", &list.left, &list.top, &list.width, &list.height, &list.row),
+        5);
+    std::string dialog = findWindow("probe list");
+    ASSERT_FALSE(dialog.empty());
+    ASSERT_GT(list.top + list.height, 512 + 35 + 20) << "the list must reach below the dialog";
+    // The combo box lies just above the list: a click there opens it.
+    ASSERT_EQ(xdotool({ "mousemove", std::to_string(list.left + 20), std::to_string(list.top - 8), "click", "1" }), 0);
+    // The seventh item, far below the dialog's bottom edge.
+    int x = list.left + list.width / 2, y = list.top + 1 + 6 * list.row + list.row / 2;
+    std::string pixel;
+    for (int i = 0; i < 30 && pixel != "\xFF\xFF\xFF"; ++i, pause(100)) {
+        std::string path = m_temp.file("screen.rgb");
+        runToEnd({ imageMagick("import"), "-window", "root", "-crop",
+                     "1x1+" + std::to_string(list.left + 3) + "+" + std::to_string(list.top + list.height - 3),
+                     "-depth", "8", "rgb:" + path },
+            env());
+        pixel = readFile(path);
+    }
+    EXPECT_EQ(pixel, "\xFF\xFF\xFF") << "the end of the list does not show";
+    ASSERT_EQ(xdotool({ "mousemove", std::to_string(x), std::to_string(y), "click", "1" }), 0);
+    EXPECT_TRUE(probe.waitForLine("combo: 6", 5000)) << probe.output();
+    ASSERT_EQ(xdotool({ "key", "Escape" }), 0);
+    EXPECT_EQ(probe.waitExit(10000), std::optional<int>(0)) << probe.output();
+}
+
 // What was drawn before a synchronous sound shows while it plays, not after it.
 TEST_F(OnScreen, WhatWasDrawnShowsBeforeASynchronousSoundBlocks)
 {

@@ -8,11 +8,16 @@
 //   "long sound: RESULT"          C turns the form dark red and plays a sound of 3 s
 //                                 synchronously; the colour shows while the sound plays
 // Escape closes the form and the program.
+//
+// widgets-sdl-probe --list: a small dialog whose drop-down list of eight items reaches below it:
+//   "list: LEFT TOP WIDTH HEIGHT ROW"  where the open list lies on the screen, and its row height
+//   "combo: INDEX"                     each item picked
 
 #include "SdlBackend.h"
 #include "Widgets.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,10 +50,41 @@ void report(const char* format, long a, long b = 0)
 
 } // namespace
 
-int main()
+// The small dialog of --list.
+int runList()
+{
+    TForm form(nullptr);
+    form.setCaption("probe list");
+    form.setBorderStyle(TFormBorderStyle::bsDialog);
+    form.setPosition(TPosition::poScreenCenter);
+    form.setBounds(0, 0, 240, 70);
+    form.setKeyPreview(true);
+    auto* combo = new TComboBox(&form);
+    combo->setParent(&form);
+    combo->setBounds(10, 36, 120, 24);
+    combo->setItems({ "jeden", "dwa", "trzy", "cztery", "pi\xea\xe6", "sze\x9c\xe6", "siedem", "osiem" });
+    combo->setItemIndex(0);
+    combo->onChange = [combo](TObject*) { report("combo: %ld\n", combo->itemIndex()); };
+    form.onShow = [&](TObject*) {
+        TRect r = combo->listRect();
+        std::printf("list: %d %d %d %d %d\n", form.left() + r.left, form.top() + r.top, r.width(), r.height(),
+            combo->itemHeight());
+        std::fflush(stdout);
+    };
+    form.onKeyDown = [&](TObject*, uint16_t& key, TShiftState) {
+        if (key == vk::Escape)
+            form.close();
+    };
+    form.showModal();
+    return 0;
+}
+
+int main(int argc, char** argv)
 {
     SdlBackend screen;
     BackendScope scope(screen);
+    if (argc > 1 && std::string(argv[1]) == "--list")
+        return runList();
     TForm form(nullptr);
     form.setCaption("probe");
     form.setBorderStyle(TFormBorderStyle::bsNone);

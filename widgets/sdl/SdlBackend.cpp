@@ -248,8 +248,13 @@ void SdlBackend::dispatch(const SDL_Event& event)
 void SdlBackend::windowEvent(const SDL_WindowEvent& event)
 {
     SdlWindow* w = windowOf(event.windowID);
-    if (!w)
+    if (!w) {
+        // A list's pop-up window that was uncovered is drawn again with its form.
+        for (const auto& owner : m_windows)
+            if (owner->popup() && owner->popup()->id() == event.windowID && event.event == SDL_WINDOWEVENT_EXPOSED)
+                owner->exposed();
         return;
+    }
     TForm& form = w->form();
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
@@ -316,40 +321,50 @@ void SdlBackend::textEvent(const SDL_TextInputEvent& event)
         Input::typeText(text);
 }
 
-TForm* SdlBackend::pointerForm(uint32_t windowId) const
+TForm* SdlBackend::pointerForm(uint32_t windowId, int& x, int& y) const
 {
-    SdlWindow* w = windowOf(windowId);
-    if (!w)
-        return nullptr;
+    TForm* form = nullptr;
+    for (const auto& w : m_windows) {
+        if (w->id() == windowId) {
+            form = &w->form();
+        } else if (w->popup() && w->popup()->id() == windowId) {
+            form = &w->form();
+            TPoint at = w->popup()->toForm(x, y);
+            x = at.x;
+            y = at.y;
+        }
+    }
     TForm* active = EventLoop::activeForm();
-    if (active && active->isModal() && active != &w->form())
+    if (!form || (active && active->isModal() && active != form))
         return nullptr;
-    return &w->form();
+    return form;
 }
 
 void SdlBackend::buttonEvent(const SDL_MouseButtonEvent& event)
 {
     m_hints.pressed();
-    TForm* form = pointerForm(event.windowID);
+    int x = event.x, y = event.y;
+    TForm* form = pointerForm(event.windowID, x, y);
     if (!form)
         return;
     TMouseButton button = mouseButton(event.button);
     TShiftState shift = currentShift();
     if (event.type == SDL_MOUSEBUTTONDOWN)
-        Input::mouseDown(*form, event.x, event.y, button, shift);
+        Input::mouseDown(*form, x, y, button, shift);
     else
-        Input::mouseUp(*form, event.x, event.y, button, shift);
+        Input::mouseUp(*form, x, y, button, shift);
 }
 
 void SdlBackend::motionEvent(const SDL_MouseMotionEvent& event)
 {
-    TForm* form = pointerForm(event.windowID);
+    int x = event.x, y = event.y;
+    TForm* form = pointerForm(event.windowID, x, y);
     if (!form)
         return;
-    Input::mouseMove(*form, event.x, event.y, currentShift());
+    Input::mouseMove(*form, x, y, currentShift());
     m_hints.pointerMoved(*form, ticks());
     if (Screen().cursor() == crDefault)
-        applyCursor(cursorAt(*form, event.x, event.y));
+        applyCursor(cursorAt(*form, x, y));
 }
 
 void SdlBackend::screenCursorChanged(TCursor cursor)

@@ -25,9 +25,10 @@ class SdlWindow;
 // control and a hidden pointer for the whole screen, the size of the first display and the
 // desktop's text resolution, SDL audio for sound.
 //
-// Does not: show a drop-down list outside its form (it is clipped to the form), double
-// clicks, the mouse wheel, clipboard keys in edits, several displays. Message boxes are the
-// layer's own dialog forms, so they look the same as headless.
+// A drop-down list that does not fit its form gets a pop-up window of its own. Message boxes
+// are the layer's own dialog forms, so they look the same as headless.
+//
+// Does not: double clicks, the mouse wheel, clipboard keys in edits, several displays.
 class SdlBackend final : public Backend {
 public:
     // Opens SDL's video (and audio, when there is any). Throws std::runtime_error when there
@@ -59,8 +60,9 @@ public:
 private:
     SdlWindow* windowOf(uint32_t windowId) const;
     SdlWindow* windowOf(const TForm& form) const;
-    // The form of the window an event came to, when that form may take pointer input now.
-    TForm* pointerForm(uint32_t windowId) const;
+    // The form of the window (or list pop-up) a pointer event came to, when that form may take
+    // pointer input now, with the event's point moved into the form's coordinates.
+    TForm* pointerForm(uint32_t windowId, int& x, int& y) const;
     void dispatch(const SDL_Event& event);
     void windowEvent(const SDL_WindowEvent& event);
     void keyEvent(const SDL_KeyboardEvent& event);

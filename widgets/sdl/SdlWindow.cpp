@@ -1,5 +1,6 @@
 #include "SdlWindow.h"
 
+#include "ComboBox.h"
 #include "Cp1250.h"
 #include "Form.h"
 #include "Renderer.h"
@@ -141,7 +142,7 @@ void SdlWindow::present()
 {
     followForm();
     // Cleared first: a change made while the form paints asks for the next frame.
-    bool changed = m_dirty;
+    bool changed = m_dirty, exposed = m_exposed;
     m_dirty = false;
     m_exposed = false;
     if (changed && m_form.width() > 0 && m_form.height() > 0) {
@@ -159,6 +160,24 @@ void SdlWindow::present()
         SDL_RenderCopy(m_renderer, m_texture, nullptr, &at);
     }
     SDL_RenderPresent(m_renderer);
+    if (changed)
+        followList();
+    if (m_popup && (changed || exposed))
+        m_popup->present();
+}
+
+// Opens, moves or closes the pop-up window of the open list as the form's list asks.
+void SdlWindow::followList()
+{
+    TComboBox* combo = m_form.droppedCombo();
+    bool needed = SdlListPopup::isNeeded(m_form);
+    if (m_popup && (!needed || &m_popup->combo() != combo || !(m_popup->listRect() == combo->listRect()))) {
+        m_popup.reset();
+        if (!needed)
+            takeFocus(); // the pop-up may have had the keyboard
+    }
+    if (needed && !m_popup)
+        m_popup = std::make_unique<SdlListPopup>(m_form, *combo);
 }
 
 void SdlWindow::takeFocus()

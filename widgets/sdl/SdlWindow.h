@@ -1,11 +1,13 @@
 #pragma once
 
 #include "PixelBuffer.h"
+#include "SdlListPopup.h"
 #include "Types.h"
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TForm;
@@ -15,6 +17,7 @@ class TForm;
 // sizeable form a resizable one; dialog and single-border forms keep their size. The window
 // shows the form's software-rendered picture through a streaming texture, rendered again only
 // when the form has changed; only the part of the picture that differs goes to the texture.
+// An open drop-down list that does not fit the form gets a pop-up window of its own.
 class SdlWindow {
 public:
     // modalFor: the window a modal form is shown above, or nullptr. Throws std::runtime_error
@@ -35,6 +38,9 @@ public:
     // picture.
     void present();
 
+    // The pop-up window of the form's open list, or nullptr.
+    const SdlListPopup* popup() const { return m_popup.get(); }
+
     // Raises the window and gives it the keyboard (needed where no window manager does).
     void takeFocus();
 
@@ -46,6 +52,7 @@ private:
     void followForm();
     void upload();
     void uploadChanges();
+    void followList();
 
     TForm& m_form;
     SDL_Window* m_window = nullptr;
@@ -55,6 +62,7 @@ private:
     int m_textureHeight = 0;
     PixelBuffer m_frame;
     PixelBuffer m_uploaded; // what the texture holds
+    std::unique_ptr<SdlListPopup> m_popup;
     TRect m_placed; // the bounds last given to (or reported by) the window
     std::string m_title; // UTF-8
     bool m_fullScreen = false;
