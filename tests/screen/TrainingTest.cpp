@@ -2,7 +2,6 @@
 // of a training and the results the host receives.
 #include "WindowFixture.h"
 
-#include <chrono>
 
 namespace {
 
@@ -16,10 +15,7 @@ TEST_F(Training, CorrectAnswersClimbThroughTheLevelsUntilTheMaterialEnds)
     makeWindow();
     ASSERT_FALSE(window->materialFailed);
     answerEvery(0.5, [this] { clickPhoto(true); });
-    auto started = std::chrono::steady_clock::now();
     runTraining();
-    auto elapsed = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
 
     ASSERT_EQ(callbacks, 1);
     EXPECT_EQ(results.hostValue1, 7);
@@ -81,7 +77,7 @@ namespace {
 class LongTraining : public WindowFixture {
 };
 
-TEST_F(LongTraining, ThirtyMinutesOfMixedAnswersRunInWellUnderASecondAndEndByTime)
+TEST_F(LongTraining, ThirtyMinutesOfMixedAnswersInReplacingModeEndByTheTrainingTime)
 {
     ArchiveContents c;
     c.sentences = listOf({ sentenceLinesFrom(1, 40), sentenceLinesFrom(41, 40) });
@@ -97,10 +93,7 @@ TEST_F(LongTraining, ThirtyMinutesOfMixedAnswersRunInWellUnderASecondAndEndByTim
         ++answers;
         clickPhoto(answers % 10 != 3 && answers % 10 != 6 && answers % 10 != 9);
     });
-    auto started = std::chrono::steady_clock::now();
     runTraining();
-    auto elapsed = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(elapsed, std::chrono::milliseconds(800));
     EXPECT_GT(virtualSeconds(), 30 * 60);
     EXPECT_TRUE(window->trainingOver);
     ASSERT_EQ(callbacks, 1);

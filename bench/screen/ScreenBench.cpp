@@ -1,0 +1,143 @@
+#include "ArchiveWriter.h"
+#include "EventLoop.h"
+#include "HeadlessBackend.h"
+#include "JpegEncoder.h"
+#include "PixelBuffer.h"
+#include "Renderer.h"
+#include "TTavikMainForm.h"
+#include "TTavikPanelForm.h"
+#include "TrainingState.h"
+#include "Widgets.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+std::vector<unsigned char> silence(int milliseconds)
+{
+    const uint32_t rate = 8000, size = rate * uint32_t(milliseconds) / 1000;
+    std::vector<unsigned char> w(44 + size, 0x80);
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            w[at + size_t(i)] = (unsigned char)(v >> (8 * i));
+    };
+    std::memcpy(w.data(), "RIFF", 4);
+    put(4, 36 + size, 4);
+    std::memcpy(w.data() + 8, "WAVEfmt ", 8);
+    put(16, 16, 4);
+    put(20, 1, 2);
+    put(22, 1, 2);
+    put(24, rate, 4);
+    put(28, rate, 4);
+    put(32, 1, 2);
+    put(34, 8, 2);
+    std::memcpy(w.data() + 36, "data", 4);
+    put(40, size, 4);
+    return w;
+}
+
+// Two sentence levels of forty sentences, each with a 640 x 480 photo and a one-second
+// recording, in the temporary folder.
+std::string writeArchive()
+{
+    ArchiveWriter w;
+    std::string sentences;
+    std::vector<unsigned char> photo = encodeJpeg(PixelBuffer(640, 480, 0xFF80A0C0));
+    for (int level = 0; level < 2; ++level) {
+        sentences += "POZIOM\n";
+        for (int i = 1; i <= 40; ++i) {
+            std::string n = std::to_string(level * 40 + i);
+            sentences += std::to_string(i) + ". Ktos <robi" + n + "> cos. [b] zd" + n + " {robi" + n + "} #" + n + "\n";
+            w.add("fot\\zd" + n + ".jpg", photo);
+            w.add("wav\\Tavik\\Ktos_robi" + n + "_cos.wav", silence(1000));
+        }
+    }
+    w.add("lxr_Tav_ik_Wyrazenia.txt", "");
+    w.add("lxr_Tav_ik_Zdania.txt", sentences);
+    w.add("lxr_Tav_ik_Czasowniki.txt", "");
+    std::string path = (std::filesystem::temp_directory_path() / "tavik-bench-screen.dat").string();
+    w.writeFile(path);
+    return path;
+}
+
+struct Setup {
+    Setup(int width, int height, int photos)
+        : headless(width, height)
+        , scope(headless)
+    {
+        settings.UDNoElements->setPosition(photos);
+        settings.CkTextPrezentacji->setChecked(true);
+        settings.RBUzupelnianie->setChecked(true);
+        window = std::make_unique<TTavikMainForm>(nullptr, settings, path);
+    }
+    ~Setup() { window.reset(); }
+
+    static std::string path;
+    HeadlessBackend headless;
+    BackendScope scope;
+    TTavikPanelForm settings { nullptr };
+    std::unique_ptr<TTavikMainForm> window;
+};
+
+std::string Setup::path;
+
+// Thirty virtual minutes of a training, seven answers of ten right, one every 3.5 seconds.
+void BM_ThirtyMinuteTraining(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Setup s(1024, 768, 4);
+        int answers = 0;
+        std::function<void()> poll = [&] {
+            TTavikMainForm& w = *s.window;
+            if (!w.isVisible())
+                return;
+            const CCwiczenie& t = w.engine.task;
+            if (t.state == TrainingState::Answering && t.target >= 0) {
+                ++answers;
+                bool right = answers % 10 != 3 && answers % 10 != 6 && answers % 10 != 9;
+                Input::click(*w.photos[right ? t.target : (t.target + 1) % t.count]);
+            }
+            s.headless.after(3.5, poll);
+        };
+        s.headless.after(3.5, poll);
+        s.window->showModal();
+        benchmark::DoNotOptimize(s.window->engine.results.Total);
+    }
+}
+BENCHMARK(BM_ThirtyMinuteTraining)->Unit(benchmark::kMillisecond);
+
+// One new screen at 1920 x 1080: the generation, six photos decoded for their panels, the
+// captions and the sentence fitted.
+void BM_NewScreenOfSixPhotos(benchmark::State& state)
+{
+    Setup s(1920, 1080, 6);
+    s.window->show();
+    EventLoop::runUntil([&] { return s.window->engine.task.state == TrainingState::Answering && s.window->CenterPanel->isVisible(); });
+    for (auto _ : state)
+        s.window->NewScreen();
+    s.window->close();
+}
+BENCHMARK(BM_NewScreenOfSixPhotos)->Unit(benchmark::kMillisecond);
+
+// One frame of that screen rendered.
+void BM_RenderScreenOfSixPhotos(benchmark::State& state)
+{
+    Setup s(1920, 1080, 6);
+    s.window->show();
+    EventLoop::runUntil([&] { return s.window->engine.task.state == TrainingState::Answering && s.window->CenterPanel->isVisible(); });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Renderer::render(*s.window));
+    s.window->close();
+}
+BENCHMARK(BM_RenderScreenOfSixPhotos)->Unit(benchmark::kMillisecond);
+
+struct ArchiveFile {
+    ArchiveFile() { Setup::path = writeArchive(); }
+    ~ArchiveFile() { std::remove(Setup::path.c_str()); }
+} archive;
+
+} // namespace
