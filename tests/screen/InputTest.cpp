@@ -10,7 +10,7 @@ namespace {
 
 using namespace TrainingState;
 
-class Input_ : public WindowFixture {
+class Devices : public WindowFixture {
 protected:
     void sixPhotos() { settings.UDNoElements->setPosition(6); }
     // Lets the repeat guard of the arrow keys run out.
@@ -23,7 +23,7 @@ protected:
     TRect cursorFrame() const { return window->SKursor->boundsRect(); }
 };
 
-TEST_F(Input_, EnterAnswersWithTheCursorSlotAndTheFrameShowsTheJudgement)
+TEST_F(Devices, EnterAnswersWithTheCursorSlotAndTheFrameShowsTheJudgement)
 {
     makeWindow();
     showFirstTarget();
@@ -42,7 +42,7 @@ TEST_F(Input_, EnterAnswersWithTheCursorSlotAndTheFrameShowsTheJudgement)
     window->close();
 }
 
-TEST_F(Input_, ArrowsMoveInTwoRowsWrapAcrossAndAreGuardedFor200ms)
+TEST_F(Devices, ArrowsMoveInTwoRowsWrapAcrossAndAreGuardedFor200ms)
 {
     makeWindow();
     sixPhotos();
@@ -73,7 +73,7 @@ TEST_F(Input_, ArrowsMoveInTwoRowsWrapAcrossAndAreGuardedFor200ms)
     window->close();
 }
 
-TEST_F(Input_, WithoutTheKeyboardOnlyTabEscAndPauseAct)
+TEST_F(Devices, WithoutTheKeyboardOnlyTabEscAndPauseAct)
 {
     makeWindow();
     settings.CkKlawiatura->setChecked(false);
@@ -97,7 +97,7 @@ TEST_F(Input_, WithoutTheKeyboardOnlyTabEscAndPauseAct)
     window->close();
 }
 
-TEST_F(Input_, WithoutTheMouseClicksAndDalejDoNothingButTheSpeakerReplays)
+TEST_F(Devices, WithoutTheMouseClicksAndDalejDoNothingButTheSpeakerReplays)
 {
     makeWindow();
     settings.CkMysz->setChecked(false);
@@ -117,7 +117,7 @@ TEST_F(Input_, WithoutTheMouseClicksAndDalejDoNothingButTheSpeakerReplays)
     window->close();
 }
 
-TEST_F(Input_, MouseClicksOnPhotosCaptionsAndBordersAnswer)
+TEST_F(Devices, MouseClicksOnPhotosCaptionsAndBordersAnswer)
 {
     makeWindow();
     showFirstTarget();
@@ -151,7 +151,7 @@ TEST_F(Input_, MouseClicksOnPhotosCaptionsAndBordersAnswer)
     window->close();
 }
 
-TEST_F(Input_, TheRightButtonOnACaptionOnlyMovesTheAnswerThatEnterTakes)
+TEST_F(Devices, TheRightButtonOnACaptionOnlyMovesTheAnswerThatEnterTakes)
 {
     makeWindow();
     showFirstTarget();
@@ -166,7 +166,7 @@ TEST_F(Input_, TheRightButtonOnACaptionOnlyMovesTheAnswerThatEnterTakes)
     window->close();
 }
 
-TEST_F(Input_, DalejAndTheNumericPadPlusSkipTheScreenWithoutAnAnswer)
+TEST_F(Devices, DalejAndTheNumericPadPlusSkipTheScreenWithoutAnAnswer)
 {
     // Sentences of their own designators fill screen after screen of one level.
     ArchiveContents c;
@@ -182,7 +182,7 @@ TEST_F(Input_, DalejAndTheNumericPadPlusSkipTheScreenWithoutAnAnswer)
     window->close();
 }
 
-TEST_F(Input_, TheTempoKeyAsksForTheTempo)
+TEST_F(Devices, TheTempoKeyAsksForTheTempo)
 {
     makeWindow();
     showFirstTarget();
@@ -197,7 +197,7 @@ TEST_F(Input_, TheTempoKeyAsksForTheTempo)
     window->close();
 }
 
-TEST_F(Input_, CtrlF11ShowsTheDiagnosticsOnlyWithCtrlAlone)
+TEST_F(Devices, CtrlF11ShowsTheDiagnosticsOnlyWithCtrlAlone)
 {
     makeWindow();
     showFirstTarget();
