@@ -52,11 +52,7 @@ TTavikMainForm::TTavikMainForm(TComponent* owner, TTavikPanelForm& settingsForm,
     engine.auditResources();
 }
 
-TTavikMainForm::~TTavikMainForm()
-{
-    // The engine's archive goes after the form's components; nothing may play from it then.
-    engine.connect(nullptr, nullptr);
-}
+TTavikMainForm::~TTavikMainForm() = default;
 
 void TTavikMainForm::buildDesign()
 {
