@@ -28,7 +28,8 @@ TTavikMainForm::TTavikMainForm(TComponent* owner, TTavikPanelForm& settingsForm,
     : TForm(owner)
     , engine(dataFilePath)
     , m_settingsForm(settingsForm)
-    , m_controls(settingsForm, "Tavik", [&settingsForm](LPAR& list) { CaptureSettings(*settingsForm.Panel_Tavik, list); })
+    , m_controls(
+          settingsForm, "Tavik", [&settingsForm](LPAR& list) { CaptureSettings(*settingsForm.Panel_Tavik, list); })
 {
     showTime = 0;
     screenStart = 0;
@@ -139,18 +140,16 @@ void TTavikMainForm::buildSlot(int s)
     captionPanels[s] = makePanel(CenterPanel, numbered("Panel", n), kCaptionColor);
     captionShapes[s] = makeShape(captionPanels[s], numbered("Shape", n));
     captionShapes[s]->setAlign(TAlign::alClient);
-    captionShapes[s]->onMouseDown = [this, s](TObject*, TMouseButton, TShiftState, int, int) {
-        PanelClick(captionPanels[s]);
-    };
+    captionShapes[s]->onMouseDown
+        = [this, s](TObject*, TMouseButton, TShiftState, int, int) { PanelClick(captionPanels[s]); };
     designLabels[s] = new TLabel(this);
     designLabels[s]->setParent(captionPanels[s]);
     designLabels[s]->setName(numbered("Label", n));
     designLabels[s]->setAlign(TAlign::alClient);
     designLabels[s]->setTransparent(true);
     designLabels[s]->setCaption("");
-    designLabels[s]->onMouseDown = [this, s](TObject*, TMouseButton b, TShiftState, int, int) {
-        LabelMouseDown(designLabels[s], b);
-    };
+    designLabels[s]->onMouseDown
+        = [this, s](TObject*, TMouseButton b, TShiftState, int, int) { LabelMouseDown(designLabels[s], b); };
     for (TPanel* p : { captionPanels[s], framePanels[s] })
         p->onClick = [this, p](TObject*) { PanelClick(p); };
     answerFrames[s] = makeShape(CenterPanel, numbered("SRamkaOdpowiedzi", n));

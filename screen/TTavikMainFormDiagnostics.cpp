@@ -11,10 +11,15 @@ namespace {
 const char* kindName(int32_t kind)
 {
     switch (kind) {
-    case MaterialKind::Expressions: return "Wyra\xBF" "enia";
-    case MaterialKind::Sentences: return "Zdania";
-    case MaterialKind::Verbs: return "Czasowniki";
-    default: return "";
+    case MaterialKind::Expressions:
+        return "Wyra\xBF"
+               "enia";
+    case MaterialKind::Sentences:
+        return "Zdania";
+    case MaterialKind::Verbs:
+        return "Czasowniki";
+    default:
+        return "";
     }
 }
 
@@ -55,17 +60,19 @@ std::string TTavikMainForm::diagnosticsText()
         + n(engine.material.setCount(level));
     int32_t freeTags = CVektorPoziomow::countFreeTags(copy);
     text += "\nIndeks\xF3w = \t" + n(freeTags) + " / " + n(CVektorPoziomow::countAllTags(copy));
-    text += "\nBie\xBF\xB9" "cy/Popr. = \t" + n(t.replaceSlot) + " / " + n(t.target);
+    text += "\nBie\xBF\xB9"
+            "cy/Popr. = \t"
+        + n(t.replaceSlot) + " / " + n(t.target);
     text += "\nZdanie = \t" + t.sentence;
     text += "\n";
     for (int s = 0; s < std::clamp(t.count, 0, kSlots); ++s) {
-        text += "\nIdx/Czas/Pd/Dp/Obr : [" + t.item(CElement::Tag, s) + "]\t<" + t.item(CElement::Verb, s) + ">"
-            + "\t{" + t.item(CElement::Before, s) + "}" + "\t(" + t.item(CElement::After, s) + ")" + "\t["
+        text += "\nIdx/Czas/Pd/Dp/Obr : [" + t.item(CElement::Tag, s) + "]\t<" + t.item(CElement::Verb, s) + ">" + "\t{"
+            + t.item(CElement::Before, s) + "}" + "\t(" + t.item(CElement::After, s) + ")" + "\t["
             + t.item(CElement::Picture, s) + "]";
     }
     text += "\n\nD\x9Fwi\xEAk = \t\t[" + t.item(CElement::Sound, target) + "]";
     CElement::Field caption = kind == MaterialKind::Expressions ? CElement::Text
-        : kind == MaterialKind::Sentences                      ? CElement::Answer
+        : kind == MaterialKind::Sentences                       ? CElement::Answer
                                                                 : CElement::Verb;
     std::string correct = kind >= 0 && kind <= 2 ? t.item(caption, target) : "";
     text += "\nPoprawny = \t\t{" + correct + "}";

@@ -3,8 +3,8 @@
 #include "TTavikMainForm.h"
 
 #include "ControlPanel.h"
-#include "InfoPanel.h"
 #include "Cp1250.h"
+#include "InfoPanel.h"
 #include "Media.h"
 #include "ProcessInfo.h"
 #include "TTavikPanelForm.h"
@@ -17,7 +17,10 @@
 namespace {
 
 // "Proszę pokazać właściwe zdjęcie."
-const char* const kPrompt = "Prosz\xEA pokaza\xE6 w\xB3" "a\x9C" "ciwe zdj\xEA" "cie.";
+const char* const kPrompt = "Prosz\xEA pokaza\xE6 w\xB3"
+                            "a\x9C"
+                            "ciwe zdj\xEA"
+                            "cie.";
 
 } // namespace
 
@@ -34,7 +37,8 @@ void TTavikMainForm::FormShow()
     } catch (const std::exception&) {
         // "Moduł: ... Błąd funkcji TworzenieTablicDynamicznych()."
         messageDlg("Modu\xB3: " + cp1250::fromUtf8(executableFolder()) + "/lxr_Tavik.so"
-                + "\nB\xB3\xB9" "d funkcji TworzenieTablicDynamicznych().",
+                + "\nB\xB3\xB9"
+                  "d funkcji TworzenieTablicDynamicznych().",
             TMsgDlgType::mtError, mbOK);
         close();
     }

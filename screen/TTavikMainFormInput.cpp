@@ -39,7 +39,9 @@ void TTavikMainForm::keyTraining(uint16_t key, TShiftState shift)
 {
     switch (key) {
     case vk::Return:
-    case 'G': ChooseAnswer(); return;
+    case 'G':
+        ChooseAnswer();
+        return;
     case vk::Space:
         if (TimerOpoznienie->isEnabled())
             return;
@@ -50,7 +52,9 @@ void TTavikMainForm::keyTraining(uint16_t key, TShiftState shift)
     case vk::Left:
     case vk::Up:
     case vk::Right:
-    case vk::Down: MoveCursor(key); return;
+    case vk::Down:
+        MoveCursor(key);
+        return;
     case vk::Multiply: {
         int32_t chosen = AskTempo(controlBar, tempo);
         // Nothing marked in the dialog keeps the tempo the training had.
@@ -60,12 +64,15 @@ void TTavikMainForm::keyTraining(uint16_t key, TShiftState shift)
         }
         return;
     }
-    case vk::Add: numpadPlus(shift); return;
+    case vk::Add:
+        numpadPlus(shift);
+        return;
     case vk::F11:
         if (onlyCtrl(shift))
             ShowDiagnostics();
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

@@ -31,9 +31,8 @@ void TTavikMainForm::TworzenieTablicDynamicznych()
 {
     FreeLabels();
     auto mouseDown = [this](TCleverLabel* label) {
-        label->onMouseDown = [this, label](TObject*, TMouseButton b, TShiftState, int, int) {
-            LabelMouseDown(label, b);
-        };
+        label->onMouseDown
+            = [this, label](TObject*, TMouseButton b, TShiftState, int, int) { LabelMouseDown(label, b); };
     };
     for (int s = 0; s < kSlots; ++s) {
         captionLabels[s] = makeSlotLabel(captionPanels[s]);
@@ -120,8 +119,8 @@ void TTavikMainForm::placeAroundPhotos()
         TPanel* photo = photoPanels[k];
         TPanel* caption = captionPanels[k];
         int width = static_cast<int>(photo->width() * 1.4);
-        caption->setBounds(
-            photo->left() + photo->width() / 2 - width / 2, photo->top() + photo->height() + 10, width, photo->height() / 6);
+        caption->setBounds(photo->left() + photo->width() / 2 - width / 2, photo->top() + photo->height() + 10, width,
+            photo->height() / 6);
         for (TShape* shape : { captionShapes[k], photoShapes[k] }) {
             TColor c = shape->parent()->color();
             shape->brush().setColor(c);
@@ -142,10 +141,17 @@ void TTavikMainForm::SetSentenceWidth()
     int w = CenterPanel->width();
     int width = PanelZdanie->width();
     switch (engine.kindOfLevel(engine.props.Poziom)) {
-    case MaterialKind::Expressions: width = static_cast<int>(w * 0.45); break;
-    case MaterialKind::Sentences: width = static_cast<int>(w * 0.95); break;
-    case MaterialKind::Verbs: width = static_cast<int>(w * 0.35); break;
-    default: break;
+    case MaterialKind::Expressions:
+        width = static_cast<int>(w * 0.45);
+        break;
+    case MaterialKind::Sentences:
+        width = static_cast<int>(w * 0.95);
+        break;
+    case MaterialKind::Verbs:
+        width = static_cast<int>(w * 0.35);
+        break;
+    default:
+        break;
     }
     PanelZdanie->setBounds(w / 2 - width / 2, PanelZdanie->top(), width, PanelZdanie->height());
 }

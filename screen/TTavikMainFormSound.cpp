@@ -45,5 +45,9 @@ void TTavikMainForm::playRecording()
     if (engine.dataFile.FindEntry("not_found.wav") >= 0)
         PlayWave(engine.dataFile, "not_found.wav", SND_SYNC);
     // "Błąd odtworzenia dźwięku: "
-    LogWrite("lxr_Tavik", "B\xB3\xB9" "d odtworzenia d\x9F" "wi\xEAku: " + entry);
+    LogWrite("lxr_Tavik",
+        "B\xB3\xB9"
+        "d odtworzenia d\x9F"
+        "wi\xEAku: "
+            + entry);
 }

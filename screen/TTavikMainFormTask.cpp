@@ -2,12 +2,12 @@
 // anew, the cursor and frames, the judging of an answer and the two ways a found photo goes.
 #include "TTavikMainForm.h"
 
-#include "Cp1250.h"
 #include "ControlPanel.h"
+#include "Cp1250.h"
 #include "GraphicError.h"
 #include "Log.h"
-#include "Media.h"
 #include "MaterialKind.h"
+#include "Media.h"
 #include "SentenceText.h"
 #include "TrainingState.h"
 #include "UntCleverLabel.h"
@@ -71,10 +71,14 @@ std::string TTavikMainForm::captionText(int slot) const
 {
     const CCwiczenie& t = engine.task;
     switch (engine.kindOfLevel(engine.props.Poziom)) {
-    case MaterialKind::Expressions: return t.item(CElement::Text, slot);
-    case MaterialKind::Sentences: return t.item(CElement::Answer, slot);
-    case MaterialKind::Verbs: return t.item(CElement::Verb, slot);
-    default: return {};
+    case MaterialKind::Expressions:
+        return t.item(CElement::Text, slot);
+    case MaterialKind::Sentences:
+        return t.item(CElement::Answer, slot);
+    case MaterialKind::Verbs:
+        return t.item(CElement::Verb, slot);
+    default:
+        return {};
     }
 }
 
@@ -107,8 +111,11 @@ void TTavikMainForm::fillSentence()
     case MaterialKind::Sentences:
         text = SentenceText::sentenceWithVerb(SentenceText::maskFirst(t.sentence, verb), verb);
         break;
-    case MaterialKind::Verbs: text = SentenceText::withWord("", verb); break;
-    default: return;
+    case MaterialKind::Verbs:
+        text = SentenceText::withWord("", verb);
+        break;
+    default:
+        return;
     }
     sentenceLabel->setCaption(text.caption);
     sentenceLabel->HighlightWords(text.first, text.count);
@@ -148,7 +155,11 @@ void TTavikMainForm::LoadPhoto(int s)
         LoadJpeg(file, name, *photos[s]);
     } catch (const EInvalidGraphic&) {
         // A damaged photo is logged and the default photo shown in its place.
-        LogWrite("lxr_Tavik", "B\xB3\xB9" "d odczytu zdj\xEA" "cia: " + name);
+        LogWrite("lxr_Tavik",
+            "B\xB3\xB9"
+            "d odczytu zdj\xEA"
+            "cia: "
+                + name);
         if (name != kDefaultPhoto) {
             try {
                 LoadJpeg(file, kDefaultPhoto, *photos[s]);

@@ -20,10 +20,17 @@ const char* const kTrainingTimeOver = "MIN\xA5\xA3 CZAS TRENINGU";
 const char* levelMessage(char decision)
 {
     switch (decision) {
-    case 'C': return "Prosz\xEA po\xE6wiczy\xE6 podobne zadania.";
-    case 'N': return "Nast\xEApne zadania b\xEA" "d\xB9 trudniejsze.";
-    case 'P': return "Nast\xEApne zadania b\xEA" "d\xB9 \xB3" "atwiejsze.";
-    default: return "";
+    case 'C':
+        return "Prosz\xEA po\xE6wiczy\xE6 podobne zadania.";
+    case 'N':
+        return "Nast\xEApne zadania b\xEA"
+               "d\xB9 trudniejsze.";
+    case 'P':
+        return "Nast\xEApne zadania b\xEA"
+               "d\xB9 \xB3"
+               "atwiejsze.";
+    default:
+        return "";
     }
 }
 
@@ -32,62 +39,48 @@ const char* levelMessage(char decision)
 void TTavikMainForm::TimerSecTimer()
 {
     using namespace TrainingState;
+    // The states that count their phase down and then run their end action.
+    struct Countdown {
+        int32_t state;
+        bool addPause; // the state's time is no reaction time
+        void (TTavikMainForm::*end)();
+    };
+    static const Countdown countdowns[] = { { JudgedDetection, true, &TTavikMainForm::endJudgedDetection },
+        { JudgedAnalysis, true, &TTavikMainForm::endJudgedAnalysis },
+        { ScreenDone, true, &TTavikMainForm::endScreenDone }, { AnswerChosen, false, &TTavikMainForm::endAnswerChosen },
+        { BeforeRetry, true, &TTavikMainForm::endBeforeRetry }, { NextTarget, true, &TTavikMainForm::endNextTarget },
+        { AfterTimeout, true, &TTavikMainForm::endAfterTimeout }, { Starting, true, &TTavikMainForm::endStarting },
+        { Retry, true, &TTavikMainForm::endRetry },
+        { ShowCorrectPending, true, &TTavikMainForm::endShowCorrectPending } };
     CCwiczenie& t = engine.task;
     switch (t.state) {
-    case Answering: return tickAnswering();
+    case Answering:
+        return tickAnswering();
     case Paused:
         t.pauseTime += kSecond;
         engine.pauseTotal += kSecond;
         return;
-    case JudgedDetection:
-    case JudgedAnalysis:
-        if (countdown(true))
-            endJudged(t.state == JudgedAnalysis);
-        return;
-    case ScreenDone:
-        if (countdown(true))
-            endScreenDone();
-        return;
-    case AnswerChosen:
-        if (countdown(false))
-            endAnswerChosen();
-        return;
-    case BeforeRetry:
-        if (countdown(true))
-            endBeforeRetry();
-        return;
-    case TimedOut: return tickTimedOut();
-    case Ending: return tickEnding();
-    case NextTarget:
-        if (countdown(true))
-            endNextTarget();
-        return;
-    case AfterTimeout:
-        if (countdown(true))
-            endAfterTimeout();
-        return;
-    case Starting:
-        if (countdown(true))
-            endStarting();
-        return;
-    case TrainingTimeOver: return tickTrainingTimeOver();
+    case TimedOut:
+        return tickTimedOut();
+    case Ending:
+        return tickEnding();
+    case TrainingTimeOver:
+        return tickTrainingTimeOver();
     case LevelMessage:
         t.pauseTime += kSecond;
         CenterPanel->hide();
         if (countdown(false))
             endLevelMessage();
         return;
-    case Retry:
-        if (countdown(true)) {
-            blink = 0;
-            PresentAgain();
+    default:
+        break;
+    }
+    for (const Countdown& c : countdowns) {
+        if (c.state == t.state) {
+            if (countdown(c.addPause))
+                (this->*c.end)();
+            return;
         }
-        return;
-    case ShowCorrectPending:
-        if (countdown(true))
-            endShowCorrectPending();
-        return;
-    default: return;
     }
 }
 
@@ -181,6 +174,22 @@ void TTavikMainForm::tickTrainingTimeOver()
     controlBar->ShowFeedback(5);
     if (engine.task.phase < 0)
         close();
+}
+
+void TTavikMainForm::endJudgedDetection()
+{
+    endJudged(false);
+}
+
+void TTavikMainForm::endJudgedAnalysis()
+{
+    endJudged(true);
+}
+
+void TTavikMainForm::endRetry()
+{
+    blink = 0;
+    PresentAgain();
 }
 
 void TTavikMainForm::endJudged(bool analysis)

@@ -116,7 +116,8 @@ void BM_NewScreenOfSixPhotos(benchmark::State& state)
 {
     Setup s(1920, 1080, 6);
     s.window->show();
-    EventLoop::runUntil([&] { return s.window->engine.task.state == TrainingState::Answering && s.window->CenterPanel->isVisible(); });
+    EventLoop::runUntil(
+        [&] { return s.window->engine.task.state == TrainingState::Answering && s.window->CenterPanel->isVisible(); });
     for (auto _ : state)
         s.window->NewScreen();
     s.window->close();
@@ -128,7 +129,8 @@ void BM_RenderScreenOfSixPhotos(benchmark::State& state)
 {
     Setup s(1920, 1080, 6);
     s.window->show();
-    EventLoop::runUntil([&] { return s.window->engine.task.state == TrainingState::Answering && s.window->CenterPanel->isVisible(); });
+    EventLoop::runUntil(
+        [&] { return s.window->engine.task.state == TrainingState::Answering && s.window->CenterPanel->isVisible(); });
     for (auto _ : state)
         benchmark::DoNotOptimize(Renderer::render(*s.window));
     s.window->close();

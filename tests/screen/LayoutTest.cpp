@@ -15,8 +15,7 @@ struct Case {
     TRect sentence;
 };
 
-class Layout : public WindowFixture, public ::testing::WithParamInterface<Case> {
-};
+class Layout : public WindowFixture, public ::testing::WithParamInterface<Case> { };
 
 TEST_P(Layout, PhotosCaptionsFramesAndSentenceFollowTheClientSize)
 {
@@ -36,7 +35,8 @@ TEST_P(Layout, PhotosCaptionsFramesAndSentenceFollowTheClientSize)
         if (s < int(c.photoAt.size()))
             EXPECT_EQ(TPoint({ photo.left, photo.top }), c.photoAt[s]);
         else
-            EXPECT_EQ(TPoint({ photo.left, photo.top }), TPoint({ c.screenWidth, c.screenHeight - c.screenHeight / 8 }));
+            EXPECT_EQ(
+                TPoint({ photo.left, photo.top }), TPoint({ c.screenWidth, c.screenHeight - c.screenHeight / 8 }));
         EXPECT_EQ(window->framePanels[s]->boundsRect(), photo.inflated(2));
         EXPECT_EQ(window->answerFrames[s]->boundsRect(), photo.inflated(10));
         EXPECT_FALSE(window->answerFrames[s]->isVisible());
@@ -47,19 +47,18 @@ TEST_P(Layout, PhotosCaptionsFramesAndSentenceFollowTheClientSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout,
-    ::testing::Values(
-        Case { 1024, 768, 4, true, 184, { { 164, 52 }, { 676, 52 }, { 164, 342 }, { 676, 342 } },
-            Bounds(128, 246, 257, 30), Bounds(26, 586, 972, 56) },
-        Case { 1024, 768, 6, false, 230, { { 55, 29 }, { 397, 29 }, { 738, 29 }, { 55, 345 }, { 397, 345 }, { 738, 345 } },
-            Bounds(9, 269, 322, 38), Bounds(26, 618, 972, 56) },
+    ::testing::Values(Case { 1024, 768, 4, true, 184, { { 164, 52 }, { 676, 52 }, { 164, 342 }, { 676, 342 } },
+                          Bounds(128, 246, 257, 30), Bounds(26, 586, 972, 56) },
+        Case { 1024, 768, 6, false, 230,
+            { { 55, 29 }, { 397, 29 }, { 738, 29 }, { 55, 345 }, { 397, 345 }, { 738, 345 } }, Bounds(9, 269, 322, 38),
+            Bounds(26, 618, 972, 56) },
         Case { 1920, 1080, 4, false, 324, { { 318, 40 }, { 1278, 40 }, { 318, 485 }, { 1278, 485 } },
             Bounds(254, 374, 453, 54), Bounds(48, 868, 1824, 78) },
         Case { 1920, 1080, 6, true, 259,
             { { 191, 73 }, { 831, 73 }, { 1471, 73 }, { 191, 481 }, { 831, 481 }, { 1471, 481 } },
             Bounds(139, 342, 362, 43), Bounds(48, 823, 1824, 78) }));
 
-class Fitting : public WindowFixture {
-};
+class Fitting : public WindowFixture { };
 
 TEST_F(Fitting, CaptionsShareTheSmallestFittedSizeAtMostAFortiethOfTheWidth)
 {

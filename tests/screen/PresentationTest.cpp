@@ -19,13 +19,13 @@ struct TextCase {
     int first, count;
 };
 
-class SentenceTexts : public ::testing::TestWithParam<TextCase> {
-};
+class SentenceTexts : public ::testing::TestWithParam<TextCase> { };
 
 TEST_P(SentenceTexts, TheDotsBecomeTheWordAndTheRunIsCounted)
 {
     const TextCase& c = GetParam();
-    SentenceText t = c.sentence ? SentenceText::sentenceWithVerb(c.masked, c.word) : SentenceText::withWord(c.masked, c.word);
+    SentenceText t
+        = c.sentence ? SentenceText::sentenceWithVerb(c.masked, c.word) : SentenceText::withWord(c.masked, c.word);
     EXPECT_EQ(t.caption, c.caption);
     EXPECT_EQ(t.first, c.first);
     EXPECT_EQ(t.count, c.count);
@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SentenceTexts,
     ::testing::Values(TextCase { "verbAlone", false, "", "czyta\xE6", "czyta\xE6", 0, 1 },
         TextCase { "expression", false, "pies ...", "szczeka", "pies szczeka", 1, 1 },
         TextCase { "expressionWithoutDots", false, "pies szczeka", "", "pies szczeka ", 2, 0 },
-        TextCase { "sentenceGetsAFullStop", true, "Ch\xB3opiec ... pi\xB3k\xEA", "kopie", "Ch\xB3opiec kopie pi\xB3k\xEA.", 1, 1 },
+        TextCase { "sentenceGetsAFullStop", true, "Ch\xB3opiec ... pi\xB3k\xEA", "kopie",
+            "Ch\xB3opiec kopie pi\xB3k\xEA.", 1, 1 },
         TextCase { "sentenceKeepsItsMark", true, "Czy pies ... ?", "szczeka", "Czy pies szczeka ?", 2, 1 },
         TextCase { "dotsWithQuestionMarkLoseIt", true, "Kto ...?", "czyta", "Kto czyta.", 1, 1 },
         TextCase { "sentenceStartingWithDots", true, " ... dobrze", "Gotuje", "Gotuje dobrze.", 0, 1 },

@@ -17,10 +17,7 @@ protected:
         if (n > 0)
             setEdit(settings.ELiczbaPowtPrez, n);
     }
-    std::string targetEntry()
-    {
-        return "wav\\Tavik\\" + task().item(CElement::Sound, task().target) + ".wav";
-    }
+    std::string targetEntry() { return "wav\\Tavik\\" + task().item(CElement::Sound, task().target) + ".wav"; }
     bool speakerShown() const { return window->controlBar->speakerImage->isVisible(); }
     void space()
     {

@@ -31,13 +31,12 @@ TEST_F(StateMachine, StartingLastsSixTicksBeforeTheFirstRecording)
 }
 
 struct TempoCase {
-    int itemIndex;      // of the tempo list
-    int correctTicks;   // answer chosen, judged, next target
-    int wrongTicks;     // answer chosen, judged, retry
+    int itemIndex; // of the tempo list
+    int correctTicks; // answer chosen, judged, next target
+    int wrongTicks; // answer chosen, judged, retry
 };
 
-class Tempo : public StateMachine, public ::testing::WithParamInterface<TempoCase> {
-};
+class Tempo : public StateMachine, public ::testing::WithParamInterface<TempoCase> { };
 
 TEST_P(Tempo, AnAnswerTakesItsTicksAtEachTempo)
 {
@@ -68,8 +67,8 @@ TEST_P(Tempo, AnAnswerTakesItsTicksAtEachTempo)
     window->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tempi, Tempo,
-    ::testing::Values(TempoCase { 0, 12, 12 }, TempoCase { 1, 7, 7 }, TempoCase { 2, 5, 5 }));
+INSTANTIATE_TEST_SUITE_P(
+    Tempi, Tempo, ::testing::Values(TempoCase { 0, 12, 12 }, TempoCase { 1, 7, 7 }, TempoCase { 2, 5, 5 }));
 
 TEST_F(StateMachine, ATimeOutShowsItsFeedbackTwicePlaysItsSoundOnceAndPresentsAgain)
 {

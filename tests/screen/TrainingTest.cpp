@@ -2,13 +2,11 @@
 // of a training and the results the host receives.
 #include "WindowFixture.h"
 
-
 namespace {
 
 using namespace TrainingState;
 
-class Training : public WindowFixture {
-};
+class Training : public WindowFixture { };
 
 TEST_F(Training, CorrectAnswersClimbThroughTheLevelsUntilTheMaterialEnds)
 {
@@ -26,8 +24,8 @@ TEST_F(Training, CorrectAnswersClimbThroughTheLevelsUntilTheMaterialEnds)
     EXPECT_NE(props.find("TavikCkPoziom=1"), std::string::npos);
     EXPECT_EQ(window->LInfo->caption(), "KONIEC TRENINGU");
     std::vector<std::string> entries = log.entries();
-    auto closing = std::count_if(entries.begin(), entries.end(),
-        [](const std::string& e) { return e.rfind("Zamknięcie: Ekranow=", 0) == 0; });
+    auto closing = std::count_if(
+        entries.begin(), entries.end(), [](const std::string& e) { return e.rfind("Zamknięcie: Ekranow=", 0) == 0; });
     EXPECT_EQ(closing, 1);
 }
 
@@ -74,8 +72,7 @@ TEST_F(Training, MissingMaterialClosesAtOnceAndStillDeliversResults)
 
 namespace {
 
-class LongTraining : public WindowFixture {
-};
+class LongTraining : public WindowFixture { };
 
 TEST_F(LongTraining, ThirtyMinutesOfMixedAnswersInReplacingModeEndByTheTrainingTime)
 {

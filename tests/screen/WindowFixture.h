@@ -1,11 +1,11 @@
 #pragma once
 
+#include "EventLoop.h"
 #include "HeadlessBackend.h"
 #include "MaterialFixture.h"
 #include "TTavikMainForm.h"
 #include "TTavikPanelForm.h"
 #include "TrainingState.h"
-#include "EventLoop.h"
 #include "Widgets.h"
 
 #include <functional>
@@ -28,11 +28,11 @@ struct ArchiveContents {
     std::string expressions;
     std::string sentences;
     std::string verbs;
-    int recordingMs = 1000;     // each recording of the material
-    bool prompts = true;        // the prompt, feedback and time-out sounds
-    bool photos = true;         // a photo for every picture of the lists
-    bool recordings = true;     // a recording for every sound of the lists
-    bool defaults = true;       // "not_found (default).jpg" and "not_found.wav"
+    int recordingMs = 1000; // each recording of the material
+    bool prompts = true; // the prompt, feedback and time-out sounds
+    bool photos = true; // a photo for every picture of the lists
+    bool recordings = true; // a recording for every sound of the lists
+    bool defaults = true; // "not_found (default).jpg" and "not_found.wav"
 };
 
 // Two verb levels of six verbs each ("verb1" .. "verb12", pictures "pic1" .. "pic12").

@@ -28,9 +28,13 @@ const char* const kOptions[] = { "--state", "--photos", "--text", "--kind", null
 
 // Groups of six: a screen of verbs or expressions shows one group.
 const char* const kVerbs[] = { "czyta\xE6 / czyta", "pisa\xE6 / pisze", "biega\xE6 / biega", "gotowa\xE6 / gotuje",
-    "malowa\xE6 / maluje", "p\xB3ywa\xE6 / plywa", "\x9Cpiewa\xE6 / spiewa", "ta\xF1" "czy\xE6 / tanczy",
+    "malowa\xE6 / maluje", "p\xB3ywa\xE6 / plywa", "\x9Cpiewa\xE6 / spiewa",
+    "ta\xF1"
+    "czy\xE6 / tanczy",
     "pi\xE6 / pije", "je\x9C\xE6 / je", "spa\xE6 / spi", "my\xE6 / myje" };
-const char* const kExpressions[] = { "pies szczeka", "kot \x9Cpi", "ptak leci", "dziecko p\xB3" "acze",
+const char* const kExpressions[] = { "pies szczeka", "kot \x9Cpi", "ptak leci",
+    "dziecko p\xB3"
+    "acze",
     "ko\xF1 biegnie", "ryba p\xB3ywa" };
 const char* const kSentences[] = { "Ch\xB3opiec <kopie> pi\xB3k\xEA. [obraz] s1 {kopie} #1",
     "Dziewczynka <czyta> ksi\xB9\xBFk\xEA. [obraz] s2 {czyta} #2", "Mama <gotuje> zup\xEA. [obraz] s3 {gotuje} #3",
@@ -130,7 +134,8 @@ std::string writeArchive()
     w.add("_ping_zle.wav", silence(300));
     w.add(cp1250::fromUtf8("minął czas.wav"), silence(500));
     addBarPictures(w);
-    std::string path = (std::filesystem::temp_directory_path() / ("tavik-gallery-" + std::to_string(getpid()) + ".dat")).string();
+    std::string path
+        = (std::filesystem::temp_directory_path() / ("tavik-gallery-" + std::to_string(getpid()) + ".dat")).string();
     w.writeFile(path);
     return path;
 }
