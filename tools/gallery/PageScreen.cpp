@@ -152,6 +152,7 @@ public:
         , m_archive(archive)
     {
         applyOptions();
+        reportChanges();
     }
     ~ScreenPage() override { std::filesystem::remove(m_archive); }
 
@@ -160,6 +161,7 @@ public:
 
 private:
     void applyOptions();
+    void reportChanges();
     void runUntil(const std::function<bool()>& reached, bool answer);
     bool answering() const
     {
@@ -167,6 +169,7 @@ private:
     }
 
     std::string m_archive;
+    int32_t m_reported = -1;
 };
 
 void ScreenPage::applyOptions()
@@ -186,6 +189,31 @@ void ScreenPage::applyOptions()
         settings.CkCzasReakcji->setChecked(true);
         settings.ECzasReakcji->setText("3");
     }
+}
+
+// Every change of the training state after a tick or an input, and the record at the close.
+void ScreenPage::reportChanges()
+{
+    auto report = [this] {
+        if (engine.task.state == m_reported)
+            return;
+        m_reported = engine.task.state;
+        reportState("training state " + std::to_string(m_reported));
+    };
+    TNotifyEvent tick = TimerSec->onTimer;
+    TimerSec->onTimer = [tick, report](TObject* sender) {
+        tick(sender);
+        report();
+    };
+    TKeyEvent key = onKeyDown;
+    onKeyDown = [key, report](TObject* sender, uint16_t& k, TShiftState shift) {
+        key(sender, k, shift);
+        report();
+    };
+    resultsCallback = [](TRN_RESULTS& r) {
+        reportState("results: Total=" + std::to_string(r.Total) + " Correct=" + std::to_string(r.Correct)
+            + " UsrBreak=" + std::to_string(r.UsrBreak));
+    };
 }
 
 void ScreenPage::runUntil(const std::function<bool()>& reached, bool answer)
