@@ -11,11 +11,21 @@
 
 namespace {
 
+// A maximised form takes the whole display only when its screen is the display: where the
+// program set the layer's screen smaller, the form keeps a window of that size.
+bool coversDisplay(const TForm& form)
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return true;
+    return form.width() >= mode.w && form.height() >= mode.h;
+}
+
 uint32_t windowFlags(const TForm& form)
 {
     uint32_t flags = SDL_WINDOW_HIDDEN;
     bool borderless = form.borderStyle() == TFormBorderStyle::bsNone;
-    bool maximised = form.windowState() == TWindowState::wsMaximized;
+    bool maximised = form.windowState() == TWindowState::wsMaximized && coversDisplay(form);
     if (borderless)
         flags |= SDL_WINDOW_BORDERLESS;
     if (borderless && maximised)
