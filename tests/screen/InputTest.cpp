@@ -214,3 +214,57 @@ TEST_F(Devices, CtrlF11ShowsTheDiagnosticsOnlyWithCtrlAlone)
 }
 
 } // namespace
+
+namespace {
+
+class Diagnostics : public WindowFixture { };
+
+TEST_F(Diagnostics, TheLevelMapMarksTheCurrentLevelAmongTheKinds)
+{
+    // 3 expression, 2 sentence and 4 verb levels; the current real level 3 is the first
+    // sentence level.
+    ArchiveContents c;
+    std::vector<std::string> expressions { "pies szczeka", "kot spi", "ptak leci", "kon biegnie" };
+    c.expressions = listOf({ expressions, expressions, expressions });
+    c.sentences = listOf({ sentenceLinesFrom(1, 6), sentenceLinesFrom(7, 6) });
+    c.verbs = listOf({ verbLinesFrom(1, 6), verbLinesFrom(7, 6), verbLinesFrom(13, 6), verbLinesFrom(19, 6) });
+    makeWindow(c);
+    showFirstTarget();
+    window->engine.props.Poziom = 3;
+    std::string text = window->diagnosticsText();
+    EXPECT_NE(text.find("\n\nMapa poziomu: \t{Wy}[---]{Zd}[x-]{Cz}[----]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nSegment = \t1\t(Zdania)"), std::string::npos);
+    EXPECT_NE(text.find(cp("\nZostało/Wsz. = \t6 / 6")), std::string::npos);
+    window->close();
+}
+
+TEST_F(Diagnostics, WithoutTheKeyboardCtrlF11ShowsNothing)
+{
+    makeWindow();
+    settings.CkKlawiatura->setChecked(false);
+    showFirstTarget();
+    Input::pressKey(vk::F11, ssCtrl);
+    EXPECT_TRUE(headless.messageBoxes().empty());
+    window->close();
+}
+
+TEST_F(Diagnostics, CtrlWithThePadPlusReplacesOnePhotoWithoutAnAnswer)
+{
+    ArchiveContents c;
+    c.sentences = listOf({ sentenceLinesFrom(1, 16) });
+    makeWindow(c);
+    showFirstTarget();
+    std::array<std::string, 4> before;
+    for (int s = 0; s < 4; ++s)
+        before[s] = task().item(CElement::Picture, s);
+    Input::pressKey(vk::Add, ssCtrl);
+    int changed = 0;
+    for (int s = 0; s < 4; ++s)
+        changed += task().item(CElement::Picture, s) != before[s];
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(state(), TrainingState::Answering);
+    EXPECT_TRUE(window->engine.answers.empty());
+    window->close();
+}
+
+} // namespace
