@@ -1,5 +1,6 @@
 // Writes the seed corpus of the media fuzzer: a small JPEG, BMPs of several depths and a WAVE.
 
+#include "WaveImage.h"
 #include "Bitmap.h"
 #include "JpegEncoder.h"
 
@@ -21,19 +22,7 @@ bool write(const std::string& path, const std::vector<unsigned char>& bytes)
 
 std::vector<unsigned char> wave()
 {
-    std::vector<unsigned char> w(44 + 64, 0x80);
-    const uint32_t fields[] = { 36 + 64, 16, 8000, 8000, 64 };
-    std::memcpy(w.data(), "RIFF", 4);
-    std::memcpy(w.data() + 4, &fields[0], 4);
-    std::memcpy(w.data() + 8, "WAVEfmt ", 8);
-    std::memcpy(w.data() + 16, &fields[1], 4);
-    w[20] = 1, w[21] = 0, w[22] = 1, w[23] = 0;
-    std::memcpy(w.data() + 24, &fields[2], 4);
-    std::memcpy(w.data() + 28, &fields[3], 4);
-    w[32] = 1, w[33] = 0, w[34] = 8, w[35] = 0;
-    std::memcpy(w.data() + 36, "data", 4);
-    std::memcpy(w.data() + 40, &fields[4], 4);
-    return w;
+    return makeWaveImage(8); // 64 samples
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "WaveImage.h"
 #include "HeadlessFixture.h"
 
 #include <cstring>
@@ -9,25 +10,7 @@ using EventLoopTest = HeadlessFixture;
 
 std::vector<unsigned char> silentWave(int milliseconds)
 {
-    const uint32_t rate = 8000, dataSize = rate * uint32_t(milliseconds) / 1000;
-    std::vector<unsigned char> w(44 + dataSize, 0x80);
-    auto put = [&](size_t at, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            w[at + size_t(i)] = (unsigned char)(v >> (8 * i));
-    };
-    std::memcpy(w.data(), "RIFF", 4);
-    put(4, 36 + dataSize, 4);
-    std::memcpy(w.data() + 8, "WAVEfmt ", 8);
-    put(16, 16, 4);
-    put(20, 1, 2);
-    put(22, 1, 2);
-    put(24, rate, 4);
-    put(28, rate, 4);
-    put(32, 1, 2);
-    put(34, 8, 2);
-    std::memcpy(w.data() + 36, "data", 4);
-    put(40, dataSize, 4);
-    return w;
+    return makeWaveImage(milliseconds);
 }
 
 TEST_F(EventLoopTest, ModalLoopRunsTimersOnVirtualTimeUntilClosed)

@@ -3,6 +3,7 @@
 // real training (Esc ends it); headless it drives the training on virtual time to the state
 // asked for and is rendered there.
 
+#include "WaveImage.h"
 #include "GalleryPage.h"
 
 #include "ArchiveWriter.h"
@@ -44,25 +45,7 @@ const char* const kSentences[] = { "Ch\xB3opiec <kopie> pi\xB3k\xEA. [obraz] s1 
 
 std::vector<unsigned char> silence(int milliseconds)
 {
-    const uint32_t rate = 8000, size = rate * uint32_t(milliseconds) / 1000;
-    std::vector<unsigned char> w(44 + size, 0x80);
-    auto put = [&](size_t at, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            w[at + size_t(i)] = (unsigned char)(v >> (8 * i));
-    };
-    std::memcpy(w.data(), "RIFF", 4);
-    put(4, 36 + size, 4);
-    std::memcpy(w.data() + 8, "WAVEfmt ", 8);
-    put(16, 16, 4);
-    put(20, 1, 2);
-    put(22, 1, 2);
-    put(24, rate, 4);
-    put(28, rate, 4);
-    put(32, 1, 2);
-    put(34, 8, 2);
-    std::memcpy(w.data() + 36, "data", 4);
-    put(40, size, 4);
-    return w;
+    return makeWaveImage(milliseconds);
 }
 
 // A 240 x 240 picture: a soft background of one hue with a disc and a bar of another.
