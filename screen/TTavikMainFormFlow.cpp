@@ -172,6 +172,9 @@ void TTavikMainForm::FormClose()
     engine.closeTraining(userBreak, resultsCallback);
     TimerSec->setEnabled(false);
     TimerOpoznienie->setEnabled(false);
+    // A training broken off during a time-out leaves the clock animation's interval behind;
+    // the next training needs its 200 ms repeat guard back.
+    TimerOpoznienie->setInterval(200);
     TimerTics->setEnabled(false);
     FreeLabels();
     layoutDone = false;

@@ -210,4 +210,22 @@ TEST_F(StateMachine, TheTrainingTimeEndsAtTheEndOfAScreenAndOnlyEscStillActs)
     EXPECT_GE(results.Correct, 4);
 }
 
+TEST_F(StateMachine, EscDuringATimeOutLeavesTheNextTrainingItsArrowGuard)
+{
+    makeWindow();
+    reactionTime(2);
+    showFirstTarget();
+    ASSERT_TRUE(runUntil([this] { return state() == TimedOut; }));
+    Input::pressKey(vk::Escape);
+    EXPECT_FALSE(runUntil([] { return false; }));
+    showFirstTarget();
+    window->PlaceCursor(1, 0, true, clYellow);
+    Input::pressKey(vk::Right);
+    headless.advance(100);
+    EventLoop::processMessages();
+    Input::pressKey(vk::Right);
+    EXPECT_EQ(task().cursorSlot, 1) << "the second arrow within 200 ms is ignored";
+    window->close();
+}
+
 } // namespace
