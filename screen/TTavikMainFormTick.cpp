@@ -3,6 +3,7 @@
 #include "TTavikMainForm.h"
 
 #include "ControlPanel.h"
+#include "Cp1250.h"
 #include "DateTime.h"
 #include "Media.h"
 #include "Mytime.h"
@@ -123,8 +124,9 @@ void TTavikMainForm::updateInfoLines()
     // The time worked leaves out every pause of the training, as the training time itself does,
     // so that the time left reaches zero when the training time is over.
     double worked = now() - showTime - engine.pauseTotal;
-    controlBar->SetInfoText(2, formatLongTime(std::max(0.0, worked)));
-    controlBar->SetInfoText(3, formatLongTime(std::max(0.0, trainingLimit() - worked)));
+    // The locale writes times in UTF-8; the bar takes Windows-1250 like every text of the module.
+    controlBar->SetInfoText(2, cp1250::fromUtf8(formatLongTime(std::max(0.0, worked))));
+    controlBar->SetInfoText(3, cp1250::fromUtf8(formatLongTime(std::max(0.0, trainingLimit() - worked))));
     std::string level = std::to_string(engine.material.virtualLevel(engine.props.Poziom) + 1);
     controlBar->SetInfoText(4, level);
     controlBar->SetInfoText(7, level);
