@@ -82,6 +82,16 @@ TEST_F(ScreensTool, SetsModeChoosesTheMaterialLevel)
     EXPECT_EQ(r.out.rfind("screen\t0\t4\t", 0), 0u) << r.out;
 }
 
+TEST_F(ScreensTool, AScreenWithoutSlotsDrawsNoTarget)
+{
+    // An empty material level gives no task: the window then draws no target, so the target
+    // stays as the reset left it and the generator is not moved on.
+    path = writeMaterialArchive(log.dir(), listText({{}}), listText({{sentenceLine(1, "1")}}), listText({verbLines(24)}));
+    ProgramResult r = screens({"--seed", "3", "--screens", "1", "--set", "CkZestawy=1", "--set", "RBWyrazenia=1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "decision\tP\t1\nend\nscreen\t0\t0\t\t-1\t\n");
+}
+
 TEST_F(ScreensTool, RefusesWhatItCannotRun)
 {
     EXPECT_EQ(screens({"--screens", "3"}).exitCode, 2); // no seed

@@ -80,8 +80,8 @@ int runScreens(CTavik& engine, const Options& options)
         bool ended = engine.task.state == CCwiczenie::kStateEnding;
         if (ended)
             printRecord({"end"});
-        // The window draws the target of a new screen straight from the generator.
-        engine.task.target = engine.random().index(engine.props.Obrazkow);
+        // The window draws the target of a new screen over the slots in use; none, no draw.
+        engine.chooseTarget(engine.task.count);
         printScreen(engine);
         if (ended)
             break;
