@@ -127,8 +127,8 @@ private:
     void buildRow(GroupBuilder& group, const RowSpec& spec, int top, bool switchable, Row& row);
     void buildMinTasksRow(GroupBuilder& group, int top);
     void buildListRows(GroupBuilder& group, int pitch);
-    TEdit* buildThresholdRow(
-        GroupBuilder& group, int row, const char* caption, const char* name, int width, const std::string& hint);
+    TEdit* buildThresholdRow(GroupBuilder& group, int row, const char* caption, const char* name, int width,
+        const std::string& hint, TLabel** rowLabel = nullptr);
     void thresholdUpperClicked();
     void thresholdLowerClicked();
     void thresholdUpperAccepted();

@@ -35,12 +35,15 @@ void CBasePanelCont::BuildThresholdGroup(TWinControl& host, TComponent* owner, T
     const std::string upperHint = pl("Procent poprawnych odpowiedzi koniecznych\ndo klasyfikacji na poziom wyższy.");
     const std::string lowerHint
         = pl("Procent poprawnych odpowiedzi, poniżej którego\nnastępuje klasyfikacja na poziom niższy.");
-    EPoziomWyzszy = buildThresholdRow(group, 1, "wyższy", "EPoziomWyzszy", 25, upperHint);
-    UDPoziomWyzszy = group.upDown("UDPoziomWyzszy", *EPoziomWyzszy,
-        Bounds(3 * 185 / 5 + 25, EPoziomWyzszy->top() + (21 - 24) / 2, 17, 24), 15, 100, 80);
-    EPoziomNizszy = buildThresholdRow(group, 2, "niższy", "EPoziomNizszy", 25, lowerHint);
-    UDPoziomNizszy = group.upDown("UDPoziomNizszy", *EPoziomNizszy,
-        Bounds(3 * 185 / 5 + 25, EPoziomNizszy->top() + (21 - 24) / 2, 17, 24), 0, 85, 60);
+    // The up-downs are centred on the row's label, as the edits are.
+    auto upDownTop = [](const TLabel& label) { return label.top() + (label.height() - 24) / 2; };
+    TLabel* rowLabel = nullptr;
+    EPoziomWyzszy = buildThresholdRow(group, 1, "wyższy", "EPoziomWyzszy", 25, upperHint, &rowLabel);
+    UDPoziomWyzszy = group.upDown(
+        "UDPoziomWyzszy", *EPoziomWyzszy, Bounds(3 * 185 / 5 + 25, upDownTop(*rowLabel), 17, 24), 15, 100, 80);
+    EPoziomNizszy = buildThresholdRow(group, 2, "niższy", "EPoziomNizszy", 25, lowerHint, &rowLabel);
+    UDPoziomNizszy = group.upDown(
+        "UDPoziomNizszy", *EPoziomNizszy, Bounds(3 * 185 / 5 + 25, upDownTop(*rowLabel), 17, 24), 0, 85, 60);
     EPoziomAktualny = buildThresholdRow(group, 3, "aktualny", "EPoziomAktualny", 42, "");
     EPoziomAktualny->setReadOnly(true);
     EPoziomAktualny->setText(EPoziomNizszy->text() + "-" + EPoziomWyzszy->text());
@@ -54,9 +57,10 @@ void CBasePanelCont::BuildThresholdGroup(TWinControl& host, TComponent* owner, T
 }
 
 // A row of the threshold group: its transparent label, the edit centred on the label and the
-// "%" sign; the label and the edit get the row's hint when it has one.
-TEdit* CBasePanelCont::buildThresholdRow(
-    GroupBuilder& group, int row, const char* caption, const char* name, int width, const std::string& hint)
+// "%" sign; the label and the edit get the row's hint when it has one. The label is handed
+// back through rowLabel when given.
+TEdit* CBasePanelCont::buildThresholdRow(GroupBuilder& group, int row, const char* caption, const char* name,
+    int width, const std::string& hint, TLabel** rowLabel)
 {
     const int w = group.width(), h = group.height();
     const int top = (h - h / 5 - h / 6) * row / 3 + h / 12;
@@ -65,6 +69,8 @@ TEdit* CBasePanelCont::buildThresholdRow(
     group.label("", "%", 4 * w / 5 + 10, top, false);
     if (!hint.empty())
         setHints({ label, edit }, hint);
+    if (rowLabel)
+        *rowLabel = label;
     return edit;
 }
 

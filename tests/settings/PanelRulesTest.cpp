@@ -161,6 +161,32 @@ TEST_F(PanelRulesTest, RowsLieWhereTheGroupMeasuresPlaceThem)
     EXPECT_EQ(form->LSzybkosc->top(), 174);
 }
 
+// Each threshold row: label at its computed top, the edit and the up-down both centred on it.
+TEST_F(PanelRulesTest, ThresholdFieldsAreCentredOnTheirLabels)
+{
+    auto labelOf = [this](const char* utf8) -> const TControl* {
+        for (const TControl* c : form->PRegulacjaPoziomuTrudnosci->children())
+            if (c->className() == "TLabel" && c->caption() == pl(utf8))
+                return c;
+        return nullptr;
+    };
+    const struct {
+        const char* caption;
+        int top;
+        const TEdit* edit;
+        const TUpDown* upDown;
+    } rows[] = { { "wyższy", 35, form->EPoziomWyzszy, form->UDPoziomWyzszy },
+        { "niższy", 60, form->EPoziomNizszy, form->UDPoziomNizszy } };
+    for (const auto& row : rows) {
+        const TControl* label = labelOf(row.caption);
+        ASSERT_NE(label, nullptr) << row.caption;
+        EXPECT_EQ(label->top(), row.top);
+        EXPECT_EQ(row.edit->top(), label->top() + (label->height() - row.edit->height()) / 2) << row.caption;
+        EXPECT_EQ(row.upDown->boundsRect(), Bounds(136, label->top() + (label->height() - 24) / 2, 17, 24))
+            << row.caption;
+    }
+}
+
 TEST_F(PanelRulesTest, DialogButtonsCloseTheShownForm)
 {
     form->hide();
