@@ -7,6 +7,7 @@ GroupBuilder::GroupBuilder(TWinControl& host, TComponent* owner, TColor colour, 
 {
     m_group = new TPanel(owner);
     m_group->setParent(&host);
+    m_group->setParentColor(true);
     m_group->setBevelOuter(TBevelCut::bvNone);
     m_group->setBevelInner(TBevelCut::bvNone);
     m_group->setBoundsRect(bounds);

@@ -161,6 +161,23 @@ TEST_F(PanelRulesTest, RowsLieWhereTheGroupMeasuresPlaceThem)
     EXPECT_EQ(form->LSzybkosc->top(), 174);
 }
 
+// Each group is a panel in the host panel's colour, filled by a framing rectangle in the
+// group colour with a black outline.
+TEST_F(PanelRulesTest, GroupsAreFramedBoxesOnTheHostColour)
+{
+    const auto& groups = form->Panel_Tavik->children();
+    ASSERT_EQ(groups.size(), 8u);
+    for (TControl* group : groups) {
+        ASSERT_EQ(group->className(), "TPanel");
+        EXPECT_EQ(group->color(), form->Panel_Tavik->color()) << group->name();
+        auto* frame = dynamic_cast<TShape*>(static_cast<TWinControl*>(group)->controls(0));
+        ASSERT_NE(frame, nullptr) << group->name();
+        EXPECT_EQ(frame->align(), TAlign::alClient);
+        EXPECT_EQ(frame->brush().color(), RGB(166, 202, 240));
+        EXPECT_EQ(frame->pen().color(), clBlack);
+    }
+}
+
 // Each threshold row: label at its computed top, the edit and the up-down both centred on it.
 TEST_F(PanelRulesTest, ThresholdFieldsAreCentredOnTheirLabels)
 {
