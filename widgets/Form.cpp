@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "ComboBox.h"
 #include "EventLoop.h"
+#include "RadioButton.h"
 #include "Screen.h"
 #include "Text.h"
 
@@ -245,7 +246,8 @@ TWinControl* TForm::findNextControl(TWinControl* current, bool forward) const
     for (int step = 1; step <= n; ++step) {
         int i = ((start + (forward ? step : -step)) % n + n) % n;
         TWinControl* c = order[size_t(i)];
-        if (c->tabStop() && c->canFocus())
+        auto* radio = dynamic_cast<TRadioButton*>(c);
+        if (c->tabStop() && c->canFocus() && (!radio || radio->takesTabFocus()))
             return c;
     }
     return nullptr;

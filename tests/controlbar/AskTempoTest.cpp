@@ -72,6 +72,33 @@ TEST_F(TempoDialog, ReturnsTheMarkedChoiceHoweverItCloses)
     }
 }
 
+TEST_F(TempoDialog, ArrowKeysMoveTheChoiceFromTheFocusedOne)
+{
+    struct Case {
+        int32_t tempo;
+        std::vector<uint16_t> keys;
+        int32_t result;
+    };
+    // The dialog opens with the focus on the marked choice (on the first when none is marked);
+    // Down from the last wraps round to the first.
+    const Case cases[] = {
+        { 1, { vk::Down }, 2 },
+        { 1, { vk::Down, vk::Down }, 3 },
+        { 3, { vk::Down }, 1 },
+        { 2, { vk::Up }, 1 },
+        { 1, { vk::Right, vk::Right, vk::Left }, 2 },
+        { 0, { vk::Down }, 2 },
+    };
+    for (const Case& c : cases) {
+        int32_t result = ask(c.tempo, [&c](TForm&) {
+            for (uint16_t key : c.keys)
+                Input::pressKey(key);
+            Input::pressKey(vk::Return);
+        });
+        EXPECT_EQ(result, c.result) << "tempo " << c.tempo;
+    }
+}
+
 TEST_F(TempoDialog, LaidOutInFullAndOkClosesIt)
 {
     int32_t result = ask(3, [](TForm& d) {

@@ -59,6 +59,55 @@ TEST_F(ControlsTest, RadioButtonsAreExclusiveAmongSiblingsOfOneParent)
     EXPECT_EQ(clicks, (std::vector<int> { 1, 0, 1 }));
 }
 
+TEST_F(ControlsTest, ArrowKeysMoveTheCheckAmongTheRadioButtonsOfOneParentInTabOrder)
+{
+    auto* group = make<TGroupBox>(0, 0, 200, 120);
+    auto* other = make<TRadioButton>(210, 10, 100, 17);
+    std::vector<TRadioButton*> radios;
+    std::vector<int> clicks(4, 0);
+    for (int i = 0; i < 4; ++i) {
+        auto* r = new TRadioButton(&form);
+        r->setParent(group);
+        r->setBounds(10, 20 + 20 * i, 100, 17);
+        r->onClick = [&clicks, i](TObject*) { ++clicks[size_t(i)]; };
+        radios.push_back(r);
+    }
+    radios[3]->setTabOrder(0); // tab order 3, 0, 1, 2
+    radios[1]->setEnabled(false); // skipped
+    other->setChecked(true);
+    Input::focus(*radios[0]);
+
+    struct Case {
+        uint16_t key;
+        int checked;
+    };
+    for (const Case& c : std::vector<Case> {
+             { vk::Down, 2 }, { vk::Right, 3 }, { vk::Down, 0 }, { vk::Up, 3 }, { vk::Left, 2 }, { vk::Up, 0 } }) {
+        Input::pressKey(c.key);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(radios[size_t(i)]->checked(), i == c.checked) << "key " << c.key << ", button " << i;
+        EXPECT_EQ(form.activeControl(), radios[size_t(c.checked)]) << "key " << c.key;
+    }
+    EXPECT_EQ(clicks, (std::vector<int> { 2, 0, 2, 2 }));
+    EXPECT_TRUE(other->checked()); // another parent, another group
+
+    // The form sees the key first when it previews keys, and may keep it.
+    form.setKeyPreview(true);
+    form.onKeyDown = [](TObject*, uint16_t& key, TShiftState) {
+        if (key == vk::Down)
+            key = 0;
+    };
+    Input::pressKey(vk::Down);
+    EXPECT_TRUE(radios[0]->checked());
+    Input::pressKey(vk::Right);
+    EXPECT_TRUE(radios[2]->checked());
+
+    // Tab enters the group at its checked button.
+    Input::focus(*other);
+    Input::pressKey(vk::Tab);
+    EXPECT_EQ(form.activeControl(), radios[2]);
+}
+
 TEST_F(ControlsTest, UpDownPositionIsTheNumberInItsEdit)
 {
     auto* edit = make<TEdit>(10, 10, 25, 21);
