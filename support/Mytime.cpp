@@ -8,7 +8,9 @@
 
 int TimeToSeconds(double time)
 {
-    DateTimeParts parts = decodeDateTime(time);
+    // A negative value counts back from the epoch with its fraction still the time of day,
+    // so -1.25 is 06:00 of the day before and a few milliseconds below 0 are 0 seconds.
+    DateTimeParts parts = decodeDateTime(std::fabs(time));
     return parts.hour * 3600 + parts.minute * 60 + parts.second;
 }
 

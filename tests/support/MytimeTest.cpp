@@ -19,6 +19,11 @@ TEST(Mytime, TimeToSecondsDropsDateAndMilliseconds)
     EXPECT_EQ(TimeToSeconds(encodeTime(13, 45, 30, 999)), 13 * 3600 + 45 * 60 + 30);
     // A whole second stored as a fraction just below it still counts whole.
     EXPECT_EQ(TimeToSeconds(12.0 / 24.0), 12 * 3600);
+    // Before the epoch the fraction is still the time of day: -1.25 is 06:00, and a value a
+    // moment below 0 (a difference of two times a clock step apart) is 0 seconds, not 23:59:59.
+    EXPECT_EQ(TimeToSeconds(-1.25), 6 * 3600);
+    EXPECT_EQ(TimeToSeconds(-0.5 / 86400.0), 0);
+    EXPECT_EQ(TimeToSeconds(-(encodeTime(13, 45, 30, 999))), 13 * 3600 + 45 * 60 + 30);
 }
 
 TEST(Mytime, SecondsToTimeRoundTrips)
