@@ -35,7 +35,7 @@ ArchiveWriter typical()
     w.add("lxr_Tav_ik_Czasowniki.txt", "1\tpisa\xE6\r\n2\tczyta\xE6\r\n");
     w.add("Fot\\Ala.JPG", std::string("\xFF\xD8\xFF\xE0", 4));
     w.add("MIN\xA5\xA3 CZAS.WAV", "RIFF");
-    w.add("std\\_g\xB3o\xB6nik.bmp", "BM", 4);
+    w.add("std\\_g\xB3o\x9Cnik.bmp", "BM", 4);
     w.add("fot\\a.jpg", "1");
     w.add("fot\\a.jpg2", "2", 9);
     w.add("empty.txt", "");
