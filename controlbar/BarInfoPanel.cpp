@@ -125,18 +125,18 @@ void AddInfoLine(ControlPanel& bar, int line, const std::string& caption)
         addLevelNumber(bar, size);
         return;
     }
-    const LineLabels& spec = kLines[size_t(line - 1)];
+    const LineLabels& labels = kLines[size_t(line - 1)];
     TLabel* captionLabel = addLabel(bar, caption, 8, f.top);
-    captionLabel->setName(spec.captionName);
+    captionLabel->setName(labels.captionName);
     setFont(*captionLabel, size, f.bold);
-    TLabel* value = addLabel(bar, "", spec.valueLeft, f.top);
-    value->setName(spec.valueName);
+    TLabel* value = addLabel(bar, "", labels.valueLeft, f.top);
+    value->setName(labels.valueName);
     setFont(*value, size, f.bold);
     value->setAutoSize(false);
     value->setWidth(bar.PanelInfo->width() - value->left() - 2);
-    value->font().setColor(spec.valueColor);
-    bar.*spec.caption = captionLabel;
-    bar.*spec.value = value;
+    value->font().setColor(labels.valueColor);
+    bar.*labels.caption = captionLabel;
+    bar.*labels.value = value;
 }
 
 void buildInfoPanel(ControlPanel& bar)

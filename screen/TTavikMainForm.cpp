@@ -177,21 +177,21 @@ void TTavikMainForm::buildSentencePanel()
 
 void TTavikMainForm::buildTimers()
 {
-    struct Spec {
+    struct TimerDesign {
         TTimer*& timer;
         const char* name;
         int interval;
         void (TTavikMainForm::*handler)();
     };
-    for (const Spec& spec : { Spec { TimerSec, "TimerSec", 1000, &TTavikMainForm::TimerSecTimer },
-             Spec { TimerOpoznienie, "TimerOpoznienie", 200, &TTavikMainForm::TimerOpoznienieTimer },
-             Spec { TimerTics, "TimerTics", 500, &TTavikMainForm::TimerTicsTimer } }) {
-        spec.timer = new TTimer(this);
-        spec.timer->setName(spec.name);
-        spec.timer->setEnabled(false);
-        spec.timer->setInterval(spec.interval);
-        auto handler = spec.handler;
-        spec.timer->onTimer = [this, handler](TObject*) { (this->*handler)(); };
+    for (const TimerDesign& entry : { TimerDesign { TimerSec, "TimerSec", 1000, &TTavikMainForm::TimerSecTimer },
+             TimerDesign { TimerOpoznienie, "TimerOpoznienie", 200, &TTavikMainForm::TimerOpoznienieTimer },
+             TimerDesign { TimerTics, "TimerTics", 500, &TTavikMainForm::TimerTicsTimer } }) {
+        entry.timer = new TTimer(this);
+        entry.timer->setName(entry.name);
+        entry.timer->setEnabled(false);
+        entry.timer->setInterval(entry.interval);
+        auto handler = entry.handler;
+        entry.timer->onTimer = [this, handler](TObject*) { (this->*handler)(); };
     }
 }
 

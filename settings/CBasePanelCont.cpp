@@ -78,21 +78,21 @@ void CBasePanelCont::BuildBasicGroup(TWinControl& host, TComponent* owner, TColo
 // One number row: a check box or, when the row cannot be switched, a label in its place (the
 // check box stays, hidden and checked), and the edit with its up-down centred on the row.
 // The row's controls are stored into the members row refers to.
-void CBasePanelCont::buildRow(GroupBuilder& group, const RowSpec& spec, int top, bool switchable, Row& row)
+void CBasePanelCont::buildRow(GroupBuilder& group, const RowSpec& design, int top, bool switchable, Row& row)
 {
     const int w = group.width();
-    row.check = group.checkBox(spec.check, pl(spec.caption), Bounds(w / 12, top, 4 * w / 6, 17), spec.checked);
-    row.label = group.label(spec.label, pl(spec.caption), w / 12, top);
+    row.check = group.checkBox(design.check, pl(design.caption), Bounds(w / 12, top, 4 * w / 6, 17), design.checked);
+    row.label = group.label(design.label, pl(design.caption), w / 12, top);
     const int centre = row.check->height();
-    row.edit = group.numberEdit(spec.edit, std::to_string(spec.position), Bounds(w - 47, top + (centre - 21) / 2, 25, 21));
+    row.edit = group.numberEdit(design.edit, std::to_string(design.position), Bounds(w - 47, top + (centre - 21) / 2, 25, 21));
     row.upDown = group.upDown(
-        spec.upDown, *row.edit, Bounds(w - 22, top + (centre - 24) / 2, 17, 24), spec.min, spec.max, spec.position);
-    setHints({ row.check, row.edit, row.upDown }, pl(spec.hint));
+        design.upDown, *row.edit, Bounds(w - 22, top + (centre - 24) / 2, 17, 24), design.min, design.max, design.position);
+    setHints({ row.check, row.edit, row.upDown }, pl(design.hint));
     row.check->setVisible(switchable);
     row.label->setVisible(!switchable);
     row.label->bringToFront();
-    row.edit->setEnabled(spec.checked);
-    row.upDown->setEnabled(spec.checked);
+    row.edit->setEnabled(design.checked);
+    row.upDown->setEnabled(design.checked);
     TCheckBox* check = row.check;
     TEdit* edit = row.edit;
     TUpDown* upDown = row.upDown;
@@ -100,7 +100,7 @@ void CBasePanelCont::buildRow(GroupBuilder& group, const RowSpec& spec, int top,
         edit->setEnabled(check->checked());
         upDown->setEnabled(check->checked());
     };
-    if (spec.checks)
+    if (design.checks)
         attachChecks(*edit, *upDown);
 }
 

@@ -124,7 +124,7 @@ private:
         TEdit*& edit;
         TUpDown*& upDown;
     };
-    void buildRow(GroupBuilder& group, const RowSpec& spec, int top, bool switchable, Row& row);
+    void buildRow(GroupBuilder& group, const RowSpec& design, int top, bool switchable, Row& row);
     void buildMinTasksRow(GroupBuilder& group, int top);
     void buildListRows(GroupBuilder& group, int pitch);
     TEdit* buildThresholdRow(GroupBuilder& group, int row, const char* caption, const char* name, int width,

@@ -60,14 +60,14 @@ const ButtonSpec kButtons[]
 std::vector<TButton*> addButtons(TForm& form, TMsgDlgButtons buttons)
 {
     std::vector<TButton*> made;
-    for (const ButtonSpec& spec : kButtons) {
-        if (!(buttons & spec.flag))
+    for (const ButtonSpec& button : kButtons) {
+        if (!(buttons & button.flag))
             continue;
         auto* b = new TButton(&form);
         b->setParent(&form);
-        b->setCaption(spec.caption);
-        b->setModalResult(spec.result);
-        b->setCancel(spec.result == mrCancel || spec.result == mrNo);
+        b->setCaption(button.caption);
+        b->setModalResult(button.result);
+        b->setCancel(button.result == mrCancel || button.result == mrNo);
         made.push_back(b);
     }
     if (!made.empty())
@@ -109,9 +109,9 @@ TModalResult runDialog(const MessageBoxRequest& request)
 
 TModalResult defaultAnswer(TMsgDlgButtons buttons)
 {
-    for (const ButtonSpec& spec : kButtons)
-        if (buttons & spec.flag)
-            return spec.result;
+    for (const ButtonSpec& button : kButtons)
+        if (buttons & button.flag)
+            return button.result;
     return mrOk;
 }
 
