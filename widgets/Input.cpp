@@ -1,11 +1,15 @@
 #include "Input.h"
 
 #include "Button.h"
+#include "ButtonControl.h"
 #include "ComboBox.h"
 #include "ComponentWatch.h"
 #include "EventLoop.h"
 #include "Form.h"
 #include "Keys.h"
+#include "Text.h"
+
+#include "Cp1250.h"
 
 namespace {
 
@@ -51,6 +55,57 @@ void dialogKey(TForm& form, uint16_t key, TShiftState shift)
     }
 }
 
+// The character an accelerator key stands for: letters and digits as their ASCII codes, key
+// codes 0x80..0xFF as the Windows-1250 letter of that code; 0 for any other key.
+char acceleratorChar(uint16_t key)
+{
+    bool ascii = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    return ascii || (key >= 0x80 && key <= 0xFF) ? char(key) : 0;
+}
+
+bool hasAccelerator(const TControl& c, unsigned char lower)
+{
+    char ch = text::acceleratorOf(c.caption());
+    return ch && cp1250::toLower((unsigned char)ch) == lower;
+}
+
+// The first showing, enabled button, check box or radio button below the parent (in child
+// order, depth first) whose caption has the accelerator.
+TWinControl* acceleratorTarget(TWinControl& parent, unsigned char lower)
+{
+    for (TControl* c : parent.children()) {
+        auto* win = dynamic_cast<TWinControl*>(c);
+        if (!win || !win->isVisible() || !win->isEnabled())
+            continue;
+        bool candidate = dynamic_cast<TButton*>(win) || dynamic_cast<TButtonControl*>(win);
+        if (candidate && hasAccelerator(*win, lower))
+            return win;
+        if (TWinControl* inner = acceleratorTarget(*win, lower))
+            return inner;
+    }
+    return nullptr;
+}
+
+// Alt with a letter or digit activates the control whose caption marks it, as a click on it
+// does; a check box or radio button takes the focus first. False when no control has it.
+bool runAccelerator(TForm& form, uint16_t key, TShiftState shift)
+{
+    char ch = acceleratorChar(key);
+    if (!(shift & ssAlt) || (shift & ssCtrl) || !ch)
+        return false;
+    TWinControl* target = acceleratorTarget(form, cp1250::toLower((unsigned char)ch));
+    if (!target)
+        return false;
+    if (dynamic_cast<TButtonControl*>(target) && target->canFocus()) {
+        TComponentWatch alive(target);
+        target->setFocus();
+        if (!alive.alive())
+            return true;
+    }
+    target->click();
+    return true;
+}
+
 void deliverKey(uint16_t key, TShiftState shift, bool down)
 {
     TForm* form = EventLoop::activeForm();
@@ -66,6 +121,8 @@ void deliverKey(uint16_t key, TShiftState shift, bool down)
         if (key == 0 || !formAlive.alive() || !targetAlive.alive())
             return;
     }
+    if (down && runAccelerator(*form, key, shift))
+        return;
     down ? target->keyDown(key, shift) : target->keyUp(key, shift);
     if (down && key != 0 && formAlive.alive())
         dialogKey(*form, key, shift);
