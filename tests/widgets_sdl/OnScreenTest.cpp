@@ -244,7 +244,7 @@ TEST_F(OnScreen, AFullScreenFormGetsTheKeysTheBoxesAndTheSounds)
         const char* reported;
     };
     const Case cases[] = { { "KP_Multiply", "key: 106 0" }, { "KP_Add", "key: 107 0" }, { "Pause", "key: 19 0" },
-        { "F11", "key: 122 0" }, { "Right", "key: 39 0" }, { "shift+Tab", "key: 9 1" }, { "alt+Return", "key: 13 2" },
+        { "F11", "key: 122 0" }, { "Right", "key: 39 0" }, { "shift+Tab", "key: 9 1" }, { "alt+Return", "key: 13 2" }, { "alt+a", "key: 65 2" },
         { "ctrl+space", "key: 32 4" } };
     for (const Case& c : cases) {
         ASSERT_EQ(xdotool({ "key", c.keys }), 0);
