@@ -214,6 +214,10 @@ TEST_F(PanelRulesTest, DialogButtonsCloseTheShownForm)
     EXPECT_EQ(form->showModal(), mrCancel);
     headless.after(1, [] { Input::pressKey(vk::Return); });
     EXPECT_EQ(form->showModal(), mrOk);
+    headless.after(1, [] { Input::pressKey('A', ssAlt); });
+    EXPECT_EQ(form->showModal(), mrCancel);
+    headless.after(1, [] { Input::pressKey('Z', ssAlt); });
+    EXPECT_EQ(form->showModal(), mrOk);
 }
 
 class FontSizeTest : public PanelFixture {
