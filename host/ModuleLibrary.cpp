@@ -31,10 +31,15 @@ ModuleLibrary::~ModuleLibrary()
     dlclose(m_handle);
 }
 
+void* ModuleLibrary::symbol(const char* name) const
+{
+    return dlsym(m_handle, name);
+}
+
 template <class F> void ModuleLibrary::resolve(F& into, const char* name)
 {
-    void* symbol = dlsym(m_handle, name);
-    if (!symbol)
+    void* found = symbol(name);
+    if (!found)
         throw std::runtime_error(m_path + " has no export " + name);
-    into = reinterpret_cast<F>(symbol);
+    into = reinterpret_cast<F>(found);
 }

@@ -24,6 +24,9 @@ public:
     script::ShowExerForm showExerForm = nullptr;
     script::FinalizeScriptForms finalizeScriptForms = nullptr;
 
+    // Any other symbol of the module (the data exports), or nullptr.
+    void* symbol(const char* name) const;
+
 private:
     template <class F> void resolve(F& into, const char* name);
 

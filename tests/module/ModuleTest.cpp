@@ -1,13 +1,14 @@
 #include "ArchiveWriter.h"
 #include "HeadlessBackend.h"
+#include "ModuleLibrary.h"
 #include "ScriptInterface.h"
 #include "TempDir.h"
 #include "Widgets.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,62 +71,40 @@ protected:
     {
         setenv("APPDATA", dir.path().c_str(), 1); // no Kalmor/Lexoria below: nothing is logged
         deliveries.clear();
-        m_handle = dlopen(libraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!m_handle)
-            ADD_FAILURE() << dlerror();
-        resolve(getScriptInfo, "GetScriptInfo");
-        resolve(initialize, "InitializeScriptForms");
-        resolve(setCallback, "SetCallbackFunction");
-        resolve(panelAddress, "GetPanelAddress");
-        resolve(propFormAddress, "GetPropFormAddress");
-        resolve(exerFormAddress, "GetExerFormAddress");
-        resolve(showExerForm, "ShowExerForm");
-        resolve(finalize, "FinalizeScriptForms");
+    }
+    void SetUp() override
+    {
+        try {
+            module = std::make_unique<ModuleLibrary>(libraryPath());
+        } catch (const std::exception& e) {
+            FAIL() << e.what();
+        }
     }
     ~ModuleTest() override
     {
-        if (finalize)
-            finalize();
+        if (module)
+            module->finalizeScriptForms();
         unload();
     }
 
-    template <class F> void resolve(F& into, const char* name)
-    {
-        void* symbol = m_handle ? dlsym(m_handle, name) : nullptr;
-        ASSERT_NE(symbol, nullptr) << name;
-        into = reinterpret_cast<F>(symbol);
-    }
-    template <class T> T* dataExport(const char* name) { return *static_cast<T**>(dlsym(m_handle, name)); }
-    void unload()
-    {
-        if (m_handle)
-            dlclose(m_handle);
-        m_handle = nullptr;
-        finalize = nullptr;
-    }
+    template <class T> T* dataExport(const char* name) { return *static_cast<T**>(module->symbol(name)); }
+    void unload() { module.reset(); }
+
     // A training that the user breaks off with Esc after the given seconds.
     int train(int32_t first, int32_t second, double seconds = 4)
     {
         headless.after(seconds, [] { Input::pressKey(vk::Escape); });
-        return showExerForm(first, second);
+        return module->showExerForm(first, second);
     }
 
     HeadlessBackend headless;
     TempDir dir;
     TApplication hostApplication { dir.path() + "/host" };
     TScreen hostScreen;
-    script::GetScriptInfo getScriptInfo = nullptr;
-    script::InitializeScriptForms initialize = nullptr;
-    script::SetCallbackFunction setCallback = nullptr;
-    script::GetPanelAddress panelAddress = nullptr;
-    script::GetPropFormAddress propFormAddress = nullptr;
-    script::GetExerFormAddress exerFormAddress = nullptr;
-    script::ShowExerForm showExerForm = nullptr;
-    script::FinalizeScriptForms finalize = nullptr;
+    std::unique_ptr<ModuleLibrary> module;
 
 private:
     BackendScope m_scope;
-    void* m_handle = nullptr;
 };
 
 TEST_F(ModuleTest, ScriptInfoIsTheFixedDescriptionAnyTime)
@@ -137,15 +116,15 @@ TEST_F(ModuleTest, ScriptInfoIsTheFixedDescriptionAnyTime)
         std::memcpy(bytes.data() + 130, "Tavik", 5);
         return bytes;
     }();
-    EXPECT_EQ(getScriptInfo(nullptr), nullptr);
+    EXPECT_EQ(module->getScriptInfo(nullptr), nullptr);
     for (int stage = 0; stage < 3; ++stage) {
         if (stage == 1)
-            initialize(&hostApplication, &hostScreen);
+            module->initializeScriptForms(&hostApplication, &hostScreen);
         if (stage == 2)
-            finalize();
+            module->finalizeScriptForms();
         SCRIPT_INIT record;
         std::memset(&record, 0xAA, sizeof record);
-        ASSERT_EQ(getScriptInfo(&record), &record);
+        ASSERT_EQ(module->getScriptInfo(&record), &record);
         std::vector<unsigned char> bytes(160);
         std::memcpy(bytes.data(), &record, 160);
         EXPECT_EQ(bytes, expected) << "stage " << stage;
@@ -156,32 +135,32 @@ TEST_F(ModuleTest, NoFormsBeforeInitialisationAndAfterFinalisation)
 {
     writeArchive(dir.path() + "/lxr_Tavik.dat");
     auto expectNoForms = [&] {
-        EXPECT_EQ(panelAddress(), nullptr);
-        EXPECT_EQ(propFormAddress(), nullptr);
-        EXPECT_EQ(exerFormAddress(), nullptr);
+        EXPECT_EQ(module->getPanelAddress(), nullptr);
+        EXPECT_EQ(module->getPropFormAddress(), nullptr);
+        EXPECT_EQ(module->getExerFormAddress(), nullptr);
         EXPECT_EQ(dataExport<TTavikMainForm>("_TavikMainForm"), nullptr);
         EXPECT_EQ(dataExport<TTavikPanelForm>("_TavikPanelForm"), nullptr);
-        EXPECT_EQ(showExerForm(1, 2), -1);
-        EXPECT_EQ(setCallback(&recordResults), 0);
+        EXPECT_EQ(module->showExerForm(1, 2), -1);
+        EXPECT_EQ(module->setCallbackFunction(&recordResults), 0);
     };
     expectNoForms();
 
-    ASSERT_EQ(initialize(&hostApplication, &hostScreen), 0);
-    ASSERT_NE(exerFormAddress(), nullptr);
-    ASSERT_NE(panelAddress(), nullptr);
-    EXPECT_EQ(panelAddress()->name(), "Panel_Tavik");
-    EXPECT_EQ(dataExport<TTavikMainForm>("_TavikMainForm"), exerFormAddress());
-    EXPECT_EQ(dataExport<TTavikPanelForm>("_TavikPanelForm"), propFormAddress());
+    ASSERT_EQ(module->initializeScriptForms(&hostApplication, &hostScreen), 0);
+    ASSERT_NE(module->getExerFormAddress(), nullptr);
+    ASSERT_NE(module->getPanelAddress(), nullptr);
+    EXPECT_EQ(module->getPanelAddress()->name(), "Panel_Tavik");
+    EXPECT_EQ(dataExport<TTavikMainForm>("_TavikMainForm"), module->getExerFormAddress());
+    EXPECT_EQ(dataExport<TTavikPanelForm>("_TavikPanelForm"), module->getPropFormAddress());
     // The forms belong to the host's application.
-    EXPECT_EQ(reinterpret_cast<TComponent*>(propFormAddress())->owner(), &hostApplication);
+    EXPECT_EQ(reinterpret_cast<TComponent*>(module->getPropFormAddress())->owner(), &hostApplication);
     // A second initialisation changes nothing.
-    TTavikMainForm* window = exerFormAddress();
-    EXPECT_EQ(initialize(&hostApplication, &hostScreen), -1);
-    EXPECT_EQ(exerFormAddress(), window);
+    TTavikMainForm* window = module->getExerFormAddress();
+    EXPECT_EQ(module->initializeScriptForms(&hostApplication, &hostScreen), -1);
+    EXPECT_EQ(module->getExerFormAddress(), window);
 
-    finalize();
+    module->finalizeScriptForms();
     expectNoForms();
-    finalize();
+    module->finalizeScriptForms();
     expectNoForms();
     EXPECT_TRUE(deliveries.empty());
 }
@@ -191,10 +170,10 @@ TEST_F(ModuleTest, HostObjectsAreInstalledAndTheModulesOwnComeBackAtUnload)
     writeArchive(dir.path() + "/lxr_Tavik.dat");
     TApplication& own = Application();
     TScreen& ownScreen = Screen();
-    ASSERT_EQ(initialize(&hostApplication, &hostScreen), 0);
+    ASSERT_EQ(module->initializeScriptForms(&hostApplication, &hostScreen), 0);
     EXPECT_EQ(&Application(), &hostApplication);
     EXPECT_EQ(&Screen(), &hostScreen);
-    finalize();
+    module->finalizeScriptForms();
     EXPECT_EQ(&Application(), &hostApplication);
     unload();
     EXPECT_EQ(&Application(), &own);
@@ -203,12 +182,12 @@ TEST_F(ModuleTest, HostObjectsAreInstalledAndTheModulesOwnComeBackAtUnload)
 
 TEST_F(ModuleTest, MissingArchiveFailsButLeavesBothForms)
 {
-    EXPECT_EQ(initialize(&hostApplication, &hostScreen), -1);
-    EXPECT_NE(exerFormAddress(), nullptr);
-    EXPECT_NE(propFormAddress(), nullptr);
+    EXPECT_EQ(module->initializeScriptForms(&hostApplication, &hostScreen), -1);
+    EXPECT_NE(module->getExerFormAddress(), nullptr);
+    EXPECT_NE(module->getPropFormAddress(), nullptr);
     // Shown anyway, the window closes itself at once.
     headless.after(30, [] { Input::pressKey(vk::Escape); });
-    EXPECT_EQ(showExerForm(1, 2), 0);
+    EXPECT_EQ(module->showExerForm(1, 2), 0);
     EXPECT_LT(headless.ticks(), 30000);
 }
 
@@ -217,9 +196,9 @@ TEST_F(ModuleTest, MissingArchiveFailsButLeavesBothForms)
 TEST_F(ModuleTest, TrainingsDeliverTheirRecordsThroughTheCallback)
 {
     writeArchive(dir.path() + "/lxr_Tavik.dat");
-    ASSERT_EQ(initialize(&hostApplication, &hostScreen), 0);
-    EXPECT_EQ(setCallback(&recordResults), 0);
-    ASSERT_NE(panelAddress(), nullptr);
+    ASSERT_EQ(module->initializeScriptForms(&hostApplication, &hostScreen), 0);
+    EXPECT_EQ(module->setCallbackFunction(&recordResults), 0);
+    ASSERT_NE(module->getPanelAddress(), nullptr);
 
     const int32_t values[][2] = { { -7, 2147483647 }, { 0, -2147483647 - 1 } };
     for (const auto& v : values)
@@ -239,7 +218,7 @@ TEST_F(ModuleTest, TrainingsDeliverTheirRecordsThroughTheCallback)
     }
 
     // A null callback makes no call.
-    setCallback(nullptr);
+    module->setCallbackFunction(nullptr);
     EXPECT_EQ(train(1, 1), 0);
     EXPECT_EQ(deliveries.size(), 2u);
 }
@@ -249,7 +228,7 @@ TEST_F(ModuleTest, TrainingsDeliverTheirRecordsThroughTheCallback)
 TEST_F(ModuleTest, AnExceptionDuringATrainingIsShownAndReportedAsFailure)
 {
     writeArchive(dir.path() + "/lxr_Tavik.dat");
-    ASSERT_EQ(initialize(&hostApplication, &hostScreen), 0);
+    ASSERT_EQ(module->initializeScriptForms(&hostApplication, &hostScreen), 0);
     TForm* window = nullptr;
     for (TComponent* c : hostApplication.ownedComponents())
         if (c->className() == "TTavikMainForm")
@@ -257,7 +236,7 @@ TEST_F(ModuleTest, AnExceptionDuringATrainingIsShownAndReportedAsFailure)
     ASSERT_NE(window, nullptr);
     window->onShow = [](TObject*) { throw std::runtime_error("zepsute okno"); };
 
-    EXPECT_EQ(showExerForm(1, 2), -1);
+    EXPECT_EQ(module->showExerForm(1, 2), -1);
     ASSERT_EQ(headless.messageBoxes().size(), 1u);
     EXPECT_EQ(headless.messageBoxes()[0].request.text, "zepsute okno");
     EXPECT_FALSE(window->isModal());
