@@ -1,10 +1,10 @@
-#include "AskTempo.h"
+#include "controlbar/AskTempo.h"
 
-#include "Button.h"
-#include "Form.h"
-#include "GroupBox.h"
-#include "Label.h"
-#include "RadioButton.h"
+#include "widgets/Button.h"
+#include "widgets/Form.h"
+#include "widgets/GroupBox.h"
+#include "widgets/Label.h"
+#include "widgets/RadioButton.h"
 
 #include <array>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "BarArea.h"
+#include "controlbar/BarArea.h"
 
-#include "BarItems.h"
-#include "CClock.h"
-#include "ControlPanel.h"
-#include "Image.h"
+#include "controlbar/BarItems.h"
+#include "controlbar/CClock.h"
+#include "controlbar/ControlPanel.h"
+#include "widgets/Image.h"
 
 #include <algorithm>
 

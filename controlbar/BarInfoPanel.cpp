@@ -1,7 +1,7 @@
-#include "BarInfoPanel.h"
+#include "controlbar/BarInfoPanel.h"
 
-#include "ControlPanel.h"
-#include "Label.h"
+#include "controlbar/ControlPanel.h"
+#include "widgets/Label.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
-#include "BarItems.h"
+#include "controlbar/BarItems.h"
 
-#include "BarTexts.h"
-#include "CClock.h"
-#include "ControlButton.h"
-#include "ControlPanel.h"
-#include "Image.h"
-#include "Media.h"
-#include "Resdatfile.h"
+#include "controlbar/BarTexts.h"
+#include "controlbar/CClock.h"
+#include "controlbar/ControlButton.h"
+#include "controlbar/ControlPanel.h"
+#include "widgets/Image.h"
+#include "media/Media.h"
+#include "resources/Resdatfile.h"
 
 #include <algorithm>
 #include <vector>

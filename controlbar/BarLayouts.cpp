@@ -1,13 +1,13 @@
-#include "BarLayouts.h"
+#include "controlbar/BarLayouts.h"
 
-#include "BarArea.h"
-#include "BarInfoPanel.h"
-#include "BarItems.h"
-#include "BarTexts.h"
-#include "CClock.h"
-#include "ControlButton.h"
-#include "ControlPanel.h"
-#include "Image.h"
+#include "controlbar/BarArea.h"
+#include "controlbar/BarInfoPanel.h"
+#include "controlbar/BarItems.h"
+#include "controlbar/BarTexts.h"
+#include "controlbar/CClock.h"
+#include "controlbar/ControlButton.h"
+#include "controlbar/ControlPanel.h"
+#include "widgets/Image.h"
 
 #include <array>
 

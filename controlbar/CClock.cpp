@@ -1,8 +1,8 @@
-#include "CClock.h"
+#include "controlbar/CClock.h"
 
-#include "Image.h"
-#include "Media.h"
-#include "Resdatfile.h"
+#include "widgets/Image.h"
+#include "media/Media.h"
+#include "resources/Resdatfile.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ControlButton.h"
+#include "controlbar/ControlButton.h"
 
 ControlButton::ControlButton(TComponent* owner)
     : TSpeedButton(owner)

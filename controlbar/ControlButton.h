@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpeedButton.h"
+#include "widgets/SpeedButton.h"
 
 // A flat push button of the control bar: a coloured face inside an unpainted 3-pixel border,
 // a frame of its own width and colour, and the caption centred in the face. The caption is

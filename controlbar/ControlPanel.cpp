@@ -1,12 +1,12 @@
-#include "ControlPanel.h"
+#include "controlbar/ControlPanel.h"
 
-#include "BarLayouts.h"
-#include "BarTexts.h"
-#include "CClock.h"
-#include "ControlButton.h"
-#include "Image.h"
-#include "Label.h"
-#include "Resdatfile.h"
+#include "controlbar/BarLayouts.h"
+#include "controlbar/BarTexts.h"
+#include "controlbar/CClock.h"
+#include "controlbar/ControlButton.h"
+#include "widgets/Image.h"
+#include "widgets/Label.h"
+#include "resources/Resdatfile.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Events.h"
-#include "Panel.h"
+#include "widgets/Events.h"
+#include "widgets/Panel.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "DemoPhoto.h"
+#include "demo/DemoPhoto.h"
 
-#include "Canvas.h"
+#include "widgets/Canvas.h"
 
 #include <cstdint>
 

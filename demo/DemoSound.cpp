@@ -1,4 +1,4 @@
-#include "DemoSound.h"
+#include "demo/DemoSound.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "CCwiczenie.h"
+#include "engine/CCwiczenie.h"
 
 void CCwiczenie::reset(double timeOfDay)
 {

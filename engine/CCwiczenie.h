@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CElement.h"
+#include "material/CElement.h"
 
 #include <array>
 #include <cstdint>

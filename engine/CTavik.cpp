@@ -1,13 +1,13 @@
-#include "CTavik.h"
+#include "engine/CTavik.h"
 
-#include "AuditResources.h"
-#include "Clock.h"
-#include "Convert.h"
-#include "LoadMaterial.h"
-#include "Log.h"
-#include "MaterialKind.h"
-#include "ProcessInfo.h"
-#include "SettingsControls.h"
+#include "material/AuditResources.h"
+#include "support/Clock.h"
+#include "support/Convert.h"
+#include "material/LoadMaterial.h"
+#include "support/Log.h"
+#include "material/MaterialKind.h"
+#include "support/ProcessInfo.h"
+#include "engine/SettingsControls.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "CCwiczenie.h"
-#include "CProperties.h"
-#include "CVektorPoziomow.h"
-#include "CWyniki.h"
-#include "LevelCounts.h"
-#include "Lcg.h"
-#include "Resdatfile.h"
-#include "TRN_RESULTS.h"
+#include "engine/CCwiczenie.h"
+#include "engine/CProperties.h"
+#include "material/CVektorPoziomow.h"
+#include "engine/CWyniki.h"
+#include "material/LevelCounts.h"
+#include "engine/Lcg.h"
+#include "resources/Resdatfile.h"
+#include "engine/TRN_RESULTS.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 // Task generation: which sets of a level fill a screen, the refill of one slot, and the move to
 // another level when a level's material is used up.
-#include "CTavik.h"
+#include "engine/CTavik.h"
 
-#include "EngineWindow.h"
-#include "MaterialKind.h"
+#include "engine/EngineWindow.h"
+#include "material/MaterialKind.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Level decisions and the segments of answers they close.
-#include "CTavik.h"
+#include "engine/CTavik.h"
 
-#include "Clock.h"
-#include "Log.h"
-#include "SegmentScore.h"
-#include "SettingsControls.h"
+#include "support/Clock.h"
+#include "support/Log.h"
+#include "engine/SegmentScore.h"
+#include "engine/SettingsControls.h"
 
 #include <algorithm>
 

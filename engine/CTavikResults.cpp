@@ -1,13 +1,13 @@
 // The results record of a training: its merge from the segments, the closing text and the
 // delivery to the host.
-#include "CTavik.h"
+#include "engine/CTavik.h"
 
-#include "Clock.h"
-#include "Cp1250.h"
-#include "DateTime.h"
-#include "Log.h"
-#include "Parlist.h"
-#include "SettingsControls.h"
+#include "support/Clock.h"
+#include "support/Cp1250.h"
+#include "support/DateTime.h"
+#include "support/Log.h"
+#include "support/Parlist.h"
+#include "engine/SettingsControls.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "Lcg.h"
+#include "engine/Lcg.h"
 
 int32_t Lcg::draw()
 {

@@ -1,6 +1,6 @@
-#include "SegmentScore.h"
+#include "engine/SegmentScore.h"
 
-#include "Mytime.h"
+#include "support/Mytime.h"
 
 #include <algorithm>
 

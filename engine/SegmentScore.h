@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CWyniki.h"
-#include "TRN_RESULTS.h"
+#include "engine/CWyniki.h"
+#include "engine/TRN_RESULTS.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Parlist.h"
+#include "support/Parlist.h"
 
 #include <cstdint>
 #include <optional>

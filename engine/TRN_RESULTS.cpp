@@ -1,4 +1,4 @@
-#include "TRN_RESULTS.h"
+#include "engine/TRN_RESULTS.h"
 
 void resetRecord(TRN_RESULTS& record, double now)
 {

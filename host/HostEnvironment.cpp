@@ -1,4 +1,4 @@
-#include "HostEnvironment.h"
+#include "host/HostEnvironment.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "HostSettingsWindow.h"
+#include "host/HostSettingsWindow.h"
 
-#include "Cp1250.h"
+#include "support/Cp1250.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptInterface.h"
+#include "module/ScriptInterface.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "ResultsPrinter.h"
+#include "host/ResultsPrinter.h"
 
-#include "Cp1250.h"
-#include "DateTime.h"
-#include "TRN_RESULTS.h"
+#include "support/Cp1250.h"
+#include "support/DateTime.h"
+#include "engine/TRN_RESULTS.h"
 
 #include <cstdio>
 

@@ -7,16 +7,16 @@
 //   tavik-host --headless [--answers N] [--size WxH]
 //                                  without a display: one scripted training of N answers given
 //                                  with Enter a few seconds apart, then Esc; virtual time
-#include "Cp1250.h"
-#include "DateTime.h"
-#include "HeadlessBackend.h"
-#include "HostEnvironment.h"
-#include "HostSettingsWindow.h"
-#include "ModuleLibrary.h"
-#include "ProcessInfo.h"
-#include "ResultsPrinter.h"
-#include "SdlBackend.h"
-#include "Widgets.h"
+#include "support/Cp1250.h"
+#include "support/DateTime.h"
+#include "widgets/HeadlessBackend.h"
+#include "host/HostEnvironment.h"
+#include "host/HostSettingsWindow.h"
+#include "host/ModuleLibrary.h"
+#include "support/ProcessInfo.h"
+#include "host/ResultsPrinter.h"
+#include "widgets/sdl/SdlBackend.h"
+#include "widgets/Widgets.h"
 
 #include <clocale>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // The exports of lxr_Tavik.so: the whole interface of the module to the host program. Every
 // export runs on the host's user-interface thread and catches what the module raises, so that
 // nothing is thrown across the C interface: failures come back as -1 or null.
-#include "ScriptInterface.h"
-#include "TTavikMainForm.h"
-#include "TTavikPanelForm.h"
-#include "Widgets.h"
+#include "module/ScriptInterface.h"
+#include "screen/TTavikMainForm.h"
+#include "settings/TTavikPanelForm.h"
+#include "widgets/Widgets.h"
 
 #include <cstring>
 #include <stdexcept>

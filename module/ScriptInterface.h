@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SCRIPT_INIT.h"
-#include "TRN_RESULTS.h"
+#include "module/SCRIPT_INIT.h"
+#include "engine/TRN_RESULTS.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Memistream.h"
+#include "resources/Memistream.h"
 
-#include "Resdatfile.h"
+#include "resources/Resdatfile.h"
 
 
 memistream::memistream(const RESDATFILE& archive, const std::string& name)

@@ -1,6 +1,6 @@
-#include "Resdatfile.h"
+#include "resources/Resdatfile.h"
 
-#include "Cp1250.h"
+#include "support/Cp1250.h"
 
 #include <algorithm>
 #include <cstring>

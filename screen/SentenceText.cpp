@@ -1,4 +1,4 @@
-#include "SentenceText.h"
+#include "screen/SentenceText.h"
 
 #include <vector>
 

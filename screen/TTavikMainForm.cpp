@@ -1,13 +1,13 @@
 // The exercise window's design (every component by its name), its construction with the engine
 // and the material, and what the engine does to the window.
-#include "TTavikMainForm.h"
+#include "screen/TTavikMainForm.h"
 
-#include "CaptureSettings.h"
-#include "Clock.h"
-#include "ControlPanel.h"
-#include "InfoPanel.h"
-#include "TTavikPanelForm.h"
-#include "TrainingState.h"
+#include "settings/CaptureSettings.h"
+#include "support/Clock.h"
+#include "controlbar/ControlPanel.h"
+#include "summary/InfoPanel.h"
+#include "settings/TTavikPanelForm.h"
+#include "screen/TrainingState.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CTavik.h"
-#include "EngineWindow.h"
-#include "FormControls.h"
-#include "Widgets.h"
+#include "engine/CTavik.h"
+#include "engine/EngineWindow.h"
+#include "settings/FormControls.h"
+#include "widgets/Widgets.h"
 
 #include <array>
 #include <memory>

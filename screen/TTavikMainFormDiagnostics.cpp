@@ -1,8 +1,8 @@
 // The hidden message for the people who prepare the material: where the training stands in
 // the level map and what every slot of the screen holds.
-#include "TTavikMainForm.h"
+#include "screen/TTavikMainForm.h"
 
-#include "MaterialKind.h"
+#include "material/MaterialKind.h"
 
 #include <algorithm>
 

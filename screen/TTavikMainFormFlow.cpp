@@ -1,15 +1,15 @@
 // The course of one training: the show, the pause, the stop by the user and the close that
 // hands the results to the host.
-#include "TTavikMainForm.h"
+#include "screen/TTavikMainForm.h"
 
-#include "ControlPanel.h"
-#include "Cp1250.h"
-#include "InfoPanel.h"
-#include "Media.h"
-#include "ProcessInfo.h"
-#include "TTavikPanelForm.h"
-#include "TrainingState.h"
-#include "UntCleverLabel.h"
+#include "controlbar/ControlPanel.h"
+#include "support/Cp1250.h"
+#include "summary/InfoPanel.h"
+#include "media/Media.h"
+#include "support/ProcessInfo.h"
+#include "settings/TTavikPanelForm.h"
+#include "screen/TrainingState.h"
+#include "screen/cleverlabel/UntCleverLabel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // Keys, mouse and touch: the training keys, the cursor among the photos and the answers by
 // pointing.
-#include "TTavikMainForm.h"
+#include "screen/TTavikMainForm.h"
 
-#include "AskTempo.h"
-#include "ControlPanel.h"
-#include "TrainingState.h"
-#include "UntCleverLabel.h"
+#include "controlbar/AskTempo.h"
+#include "controlbar/ControlPanel.h"
+#include "screen/TrainingState.h"
+#include "screen/cleverlabel/UntCleverLabel.h"
 
 #include <algorithm>
 

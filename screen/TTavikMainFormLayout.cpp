@@ -1,11 +1,11 @@
 // The geometry of the exercise screen, computed once per show from the client size, the
 // labels of one show, and the fitting of the caption and sentence fonts.
-#include "TTavikMainForm.h"
+#include "screen/TTavikMainForm.h"
 
-#include "ControlPanel.h"
-#include "MaterialKind.h"
-#include "SentenceText.h"
-#include "UntCleverLabel.h"
+#include "controlbar/ControlPanel.h"
+#include "material/MaterialKind.h"
+#include "screen/SentenceText.h"
+#include "screen/cleverlabel/UntCleverLabel.h"
 
 #include <algorithm>
 

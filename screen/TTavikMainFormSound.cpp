@@ -1,11 +1,11 @@
 // The recording of the target: played when a target is presented, once more by itself after
 // a delay, and on request a limited number of times.
-#include "TTavikMainForm.h"
+#include "screen/TTavikMainForm.h"
 
-#include "ControlPanel.h"
-#include "Log.h"
-#include "Media.h"
-#include "TrainingState.h"
+#include "controlbar/ControlPanel.h"
+#include "support/Log.h"
+#include "media/Media.h"
+#include "screen/TrainingState.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 // What a screen shows: the photos and captions of a new screen, the target presented again or
 // anew, the cursor and frames, the judging of an answer and the two ways a found photo goes.
-#include "TTavikMainForm.h"
+#include "screen/TTavikMainForm.h"
 
-#include "ControlPanel.h"
-#include "Cp1250.h"
-#include "GraphicError.h"
-#include "Log.h"
-#include "MaterialKind.h"
-#include "Media.h"
-#include "SentenceText.h"
-#include "TrainingState.h"
-#include "UntCleverLabel.h"
+#include "controlbar/ControlPanel.h"
+#include "support/Cp1250.h"
+#include "widgets/GraphicError.h"
+#include "support/Log.h"
+#include "material/MaterialKind.h"
+#include "media/Media.h"
+#include "screen/SentenceText.h"
+#include "screen/TrainingState.h"
+#include "screen/cleverlabel/UntCleverLabel.h"
 
 #include <algorithm>
 

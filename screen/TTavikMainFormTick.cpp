@@ -1,13 +1,13 @@
 // The one-second state machine of the training, the time-out clock animation and the blinking
 // of the target frame.
-#include "TTavikMainForm.h"
+#include "screen/TTavikMainForm.h"
 
-#include "ControlPanel.h"
-#include "Cp1250.h"
-#include "DateTime.h"
-#include "Media.h"
-#include "Mytime.h"
-#include "TrainingState.h"
+#include "controlbar/ControlPanel.h"
+#include "support/Cp1250.h"
+#include "support/DateTime.h"
+#include "media/Media.h"
+#include "support/Mytime.h"
+#include "screen/TrainingState.h"
 
 #include <algorithm>
 

@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
+python3 scripts/check-layers.py
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -1,7 +1,7 @@
-#include "CBasePanelCont.h"
+#include "settings/CBasePanelCont.h"
 
-#include "GroupBuilder.h"
-#include "PolishText.h"
+#include "settings/GroupBuilder.h"
+#include "settings/PolishText.h"
 
 
 struct CBasePanelCont::RowSpec {

@@ -1,8 +1,8 @@
 // The dialog frame of the base settings form, the run-time names of its controls, the panel
 // font size and the checks of the number fields.
-#include "CBasePanelCont.h"
+#include "settings/CBasePanelCont.h"
 
-#include "SettingsValidation.h"
+#include "settings/SettingsValidation.h"
 
 void CBasePanelCont::PrefixNames(TWinControl& container, const std::string& prefix)
 {

@@ -1,10 +1,10 @@
 // The threshold, devices, feedback and error information groups of the base settings form,
 // and the rules that tie their controls together.
-#include "CBasePanelCont.h"
+#include "settings/CBasePanelCont.h"
 
-#include "Convert.h"
-#include "GroupBuilder.h"
-#include "PolishText.h"
+#include "support/Convert.h"
+#include "settings/GroupBuilder.h"
+#include "settings/PolishText.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "CThisPanelCont.h"
+#include "settings/CThisPanelCont.h"
 
-#include "GroupBuilder.h"
-#include "PolishText.h"
+#include "settings/GroupBuilder.h"
+#include "settings/PolishText.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBasePanelCont.h"
+#include "settings/CBasePanelCont.h"
 
 #include <cstdint>
 

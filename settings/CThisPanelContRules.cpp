@@ -1,8 +1,8 @@
 // The rules of the module's settings form: the two modes, the choice of kind, the level limits
 // that follow the loaded material, and the silent corrections of its own number fields.
-#include "CThisPanelCont.h"
+#include "settings/CThisPanelCont.h"
 
-#include "Convert.h"
+#include "support/Convert.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
-#include "CaptureSettings.h"
+#include "settings/CaptureSettings.h"
 
-#include "Parlist.h"
-#include "Widgets.h"
+#include "support/Parlist.h"
+#include "widgets/Widgets.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "GroupBuilder.h"
+#include "settings/GroupBuilder.h"
 
-#include "PolishText.h"
+#include "settings/PolishText.h"
 
 GroupBuilder::GroupBuilder(TWinControl& host, TComponent* owner, TColor colour, TRect bounds)
     : m_owner(owner), m_colour(colour)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Widgets.h"
+#include "widgets/Widgets.h"
 
 #include <initializer_list>
 #include <string>

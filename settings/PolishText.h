@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cp1250.h"
+#include "support/Cp1250.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "SettingInput.h"
+#include "settings/SettingInput.h"
 
-#include "Convert.h"
-#include "Cp1250.h"
-#include "TTavikPanelForm.h"
+#include "support/Convert.h"
+#include "support/Cp1250.h"
+#include "settings/TTavikPanelForm.h"
 
 #include <optional>
 

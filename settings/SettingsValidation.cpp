@@ -1,9 +1,9 @@
-#include "SettingsValidation.h"
+#include "settings/SettingsValidation.h"
 
-#include "Edit.h"
-#include "MessageDialog.h"
-#include "PolishText.h"
-#include "UpDown.h"
+#include "widgets/Edit.h"
+#include "widgets/MessageDialog.h"
+#include "settings/PolishText.h"
+#include "widgets/UpDown.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "TTavikPanelForm.h"
+#include "settings/TTavikPanelForm.h"
 
-#include "CaptureSettings.h"
-#include "Parlist.h"
+#include "settings/CaptureSettings.h"
+#include "support/Parlist.h"
 
 namespace {
 

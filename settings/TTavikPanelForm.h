@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CThisPanelCont.h"
-#include "LevelCountsReceiver.h"
+#include "settings/CThisPanelCont.h"
+#include "material/LevelCountsReceiver.h"
 
 #include <string>
 #include <string_view>

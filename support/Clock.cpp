@@ -1,6 +1,6 @@
-#include "Clock.h"
+#include "support/Clock.h"
 
-#include "DateTime.h"
+#include "support/DateTime.h"
 
 #include <sys/time.h>
 

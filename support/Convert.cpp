@@ -1,6 +1,6 @@
-#include "Convert.h"
+#include "support/Convert.h"
 
-#include "EConvertError.h"
+#include "support/EConvertError.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "Log.h"
+#include "support/Log.h"
 
-#include "Clock.h"
-#include "Cp1250.h"
-#include "DateTime.h"
-#include "ProcessInfo.h"
+#include "support/Clock.h"
+#include "support/Cp1250.h"
+#include "support/DateTime.h"
+#include "support/ProcessInfo.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "Mytime.h"
+#include "support/Mytime.h"
 
-#include "DateTime.h"
-#include "EConvertError.h"
+#include "support/DateTime.h"
+#include "support/EConvertError.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ProcessInfo.h"
+#include "support/ProcessInfo.h"
 
 #include <cstdlib>
 #include <filesystem>

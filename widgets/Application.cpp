@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "widgets/Application.h"
 
-#include "EventLoop.h"
-#include "Form.h"
-#include "MessageDialog.h"
-#include "ProcessInfo.h"
+#include "widgets/EventLoop.h"
+#include "widgets/Form.h"
+#include "widgets/MessageDialog.h"
+#include "support/ProcessInfo.h"
 
 #include <climits>
 #include <unistd.h>

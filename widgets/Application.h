@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Component.h"
+#include "widgets/Component.h"
 
 #include <exception>
 #include <functional>

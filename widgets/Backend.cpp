@@ -1,8 +1,8 @@
-#include "Backend.h"
+#include "widgets/Backend.h"
 
-#include "Clock.h"
-#include "HeadlessBackend.h"
-#include "SoundDevice.h"
+#include "support/Clock.h"
+#include "widgets/HeadlessBackend.h"
+#include "widgets/SoundDevice.h"
 
 namespace {
 

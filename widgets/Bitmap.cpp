@@ -1,6 +1,6 @@
-#include "Bitmap.h"
+#include "widgets/Bitmap.h"
 
-#include "GraphicError.h"
+#include "widgets/GraphicError.h"
 
 #include <array>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "Button.h"
+#include "widgets/Button.h"
 
-#include "Form.h"
-#include "Frame3D.h"
-#include "Keys.h"
-#include "Text.h"
+#include "widgets/Form.h"
+#include "widgets/Frame3D.h"
+#include "widgets/Keys.h"
+#include "widgets/Text.h"
 
 TButton::TButton(TComponent* owner)
     : TWinControl(owner)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinControl.h"
+#include "widgets/WinControl.h"
 
 // A push button. A click sets the modal result of its form (when it has one) and fires
 // onClick. The default button is pressed by Enter anywhere on the form (unless another button

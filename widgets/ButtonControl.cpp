@@ -1,8 +1,8 @@
-#include "ButtonControl.h"
+#include "widgets/ButtonControl.h"
 
-#include "Frame3D.h"
-#include "Keys.h"
-#include "Text.h"
+#include "widgets/Frame3D.h"
+#include "widgets/Keys.h"
+#include "widgets/Text.h"
 
 TButtonControl::TButtonControl(TComponent* owner)
     : TWinControl(owner)

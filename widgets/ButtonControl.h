@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinControl.h"
+#include "widgets/WinControl.h"
 
 // The common part of check boxes and radio buttons: a checked state, a caption to the right
 // of a 13-pixel mark, the Space key and focus on click.

@@ -1,7 +1,7 @@
-#include "Canvas.h"
+#include "widgets/Canvas.h"
 
-#include "FontEngine.h"
-#include "Graphic.h"
+#include "widgets/FontEngine.h"
+#include "widgets/Graphic.h"
 
 #include <algorithm>
 #include <cmath>

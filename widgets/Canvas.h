@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Brush.h"
-#include "Font.h"
-#include "Pen.h"
-#include "PixelBuffer.h"
+#include "widgets/Brush.h"
+#include "widgets/Font.h"
+#include "widgets/Pen.h"
+#include "widgets/PixelBuffer.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "CheckBox.h"
+#include "widgets/CheckBox.h"
 
-#include "Frame3D.h"
+#include "widgets/Frame3D.h"
 
 TCheckBox::TCheckBox(TComponent* owner)
     : TButtonControl(owner)

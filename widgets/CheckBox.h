@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ButtonControl.h"
+#include "widgets/ButtonControl.h"
 
 // A check box with its caption to the right. Changing checked, by a click, the Space key or
 // code, runs the click behaviour: onClick fires once per real change. Default 97 x 17.

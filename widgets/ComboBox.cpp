@@ -1,9 +1,9 @@
-#include "ComboBox.h"
+#include "widgets/ComboBox.h"
 
-#include "FontEngine.h"
-#include "Form.h"
-#include "Frame3D.h"
-#include "Keys.h"
+#include "widgets/FontEngine.h"
+#include "widgets/Form.h"
+#include "widgets/Frame3D.h"
+#include "widgets/Keys.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Component.h"
+#include "widgets/Component.h"
 
 #include <algorithm>
 

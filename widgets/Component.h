@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Object.h"
+#include "widgets/Object.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Component.h"
+#include "widgets/Component.h"
 
 // Tells whether a component still exists: the dispatcher holds one across a handler that may
 // free the component it was called for, and touches the component afterwards only if alive().

@@ -1,8 +1,8 @@
-#include "Control.h"
+#include "widgets/Control.h"
 
-#include "Backend.h"
-#include "Form.h"
-#include "WinControl.h"
+#include "widgets/Backend.h"
+#include "widgets/Form.h"
+#include "widgets/WinControl.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Component.h"
-#include "Events.h"
-#include "Font.h"
+#include "widgets/Canvas.h"
+#include "widgets/Component.h"
+#include "widgets/Events.h"
+#include "widgets/Font.h"
 
 #include <memory>
 #include <string>

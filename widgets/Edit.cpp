@@ -1,8 +1,8 @@
-#include "Edit.h"
+#include "widgets/Edit.h"
 
-#include "Frame3D.h"
-#include "Keys.h"
-#include "UpDown.h"
+#include "widgets/Frame3D.h"
+#include "widgets/Keys.h"
+#include "widgets/UpDown.h"
 
 #include <algorithm>
 

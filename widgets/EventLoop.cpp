@@ -1,9 +1,9 @@
-#include "EventLoop.h"
+#include "widgets/EventLoop.h"
 
-#include "Application.h"
-#include "Backend.h"
-#include "Form.h"
-#include "Timer.h"
+#include "widgets/Application.h"
+#include "widgets/Backend.h"
+#include "widgets/Form.h"
+#include "widgets/Timer.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,6 +1,6 @@
-#include "Font.h"
+#include "widgets/Font.h"
 
-#include "Screen.h"
+#include "widgets/Screen.h"
 
 #include <cmath>
 

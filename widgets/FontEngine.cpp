@@ -1,6 +1,6 @@
-#include "FontEngine.h"
+#include "widgets/FontEngine.h"
 
-#include "Cp1250.h"
+#include "support/Cp1250.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Font.h"
-#include "PixelBuffer.h"
+#include "widgets/Font.h"
+#include "widgets/PixelBuffer.h"
 
 #include <map>
 #include <memory>

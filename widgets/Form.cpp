@@ -1,12 +1,12 @@
-#include "Form.h"
+#include "widgets/Form.h"
 
-#include "Backend.h"
-#include "Button.h"
-#include "ComboBox.h"
-#include "EventLoop.h"
-#include "RadioButton.h"
-#include "Screen.h"
-#include "Text.h"
+#include "widgets/Backend.h"
+#include "widgets/Button.h"
+#include "widgets/ComboBox.h"
+#include "widgets/EventLoop.h"
+#include "widgets/RadioButton.h"
+#include "widgets/Screen.h"
+#include "widgets/Text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinControl.h"
+#include "widgets/WinControl.h"
 
 class TButton;
 class TComboBox;

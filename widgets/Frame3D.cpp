@@ -1,4 +1,4 @@
-#include "Frame3D.h"
+#include "widgets/Frame3D.h"
 
 void frame3D(TCanvas& canvas, TRect& r, TColor topLeft, TColor bottomRight, int width)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "widgets/Canvas.h"
 
 // Draws a 3-D frame of the given width just inside r and shrinks r by it: top and left edges
 // in topLeft, bottom and right edges in bottomRight.

@@ -1,4 +1,4 @@
-#include "Graphic.h"
+#include "widgets/Graphic.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "GroupBox.h"
+#include "widgets/GroupBox.h"
 
-#include "FontEngine.h"
-#include "Frame3D.h"
-#include "Text.h"
+#include "widgets/FontEngine.h"
+#include "widgets/Frame3D.h"
+#include "widgets/Text.h"
 
 TGroupBox::TGroupBox(TComponent* owner)
     : TWinControl(owner)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinControl.h"
+#include "widgets/WinControl.h"
 
 // A titled frame around a group of controls. Default 185 x 105.
 class TGroupBox : public TWinControl {

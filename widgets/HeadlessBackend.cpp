@@ -1,8 +1,8 @@
-#include "HeadlessBackend.h"
+#include "widgets/HeadlessBackend.h"
 
-#include "DateTime.h"
-#include "EventLoop.h"
-#include "MessageDialog.h"
+#include "support/DateTime.h"
+#include "widgets/EventLoop.h"
+#include "widgets/MessageDialog.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Backend.h"
-#include "Clock.h"
-#include "HeadlessSound.h"
+#include "widgets/Backend.h"
+#include "support/Clock.h"
+#include "widgets/HeadlessSound.h"
 
 #include <functional>
 #include <map>

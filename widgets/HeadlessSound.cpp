@@ -1,6 +1,6 @@
-#include "HeadlessSound.h"
+#include "widgets/HeadlessSound.h"
 
-#include "WaveFormat.h"
+#include "widgets/WaveFormat.h"
 
 HeadlessSound::HeadlessSound(std::function<int64_t()> ticks, std::function<void(int64_t)> advance)
     : m_ticks(std::move(ticks))

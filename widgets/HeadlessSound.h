@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundDevice.h"
+#include "widgets/SoundDevice.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "Picture.h"
+#include "widgets/Control.h"
+#include "widgets/Picture.h"
 
 // Shows the graphic of its picture: at its own size in the top-left corner, centred, or
 // stretched to the control (keeping its proportions when proportional is set). Default 105 x 105.

@@ -1,15 +1,15 @@
-#include "Input.h"
+#include "widgets/Input.h"
 
-#include "Button.h"
-#include "ButtonControl.h"
-#include "ComboBox.h"
-#include "ComponentWatch.h"
-#include "EventLoop.h"
-#include "Form.h"
-#include "Keys.h"
-#include "Text.h"
+#include "widgets/Button.h"
+#include "widgets/ButtonControl.h"
+#include "widgets/ComboBox.h"
+#include "widgets/ComponentWatch.h"
+#include "widgets/EventLoop.h"
+#include "widgets/Form.h"
+#include "widgets/Keys.h"
+#include "widgets/Text.h"
 
-#include "Cp1250.h"
+#include "support/Cp1250.h"
 
 namespace {
 

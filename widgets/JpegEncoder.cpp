@@ -1,4 +1,4 @@
-#include "JpegEncoder.h"
+#include "widgets/JpegEncoder.h"
 
 #include <cstdio>
 #include <cstdlib>

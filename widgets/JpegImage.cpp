@@ -1,6 +1,6 @@
-#include "JpegImage.h"
+#include "widgets/JpegImage.h"
 
-#include "GraphicError.h"
+#include "widgets/GraphicError.h"
 
 #include <algorithm>
 #include <csetjmp>

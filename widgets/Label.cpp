@@ -1,7 +1,7 @@
-#include "Label.h"
+#include "widgets/Label.h"
 
-#include "FontEngine.h"
-#include "Text.h"
+#include "widgets/FontEngine.h"
+#include "widgets/Text.h"
 
 #include <algorithm>
 

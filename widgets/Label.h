@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "widgets/Control.h"
 
 // A text label. With autoSize (the default) its size follows the caption and the font at
 // once, keeping the left edge (the right edge for right-justified text). The caption is

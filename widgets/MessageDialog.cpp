@@ -1,9 +1,9 @@
-#include "MessageDialog.h"
+#include "widgets/MessageDialog.h"
 
-#include "Application.h"
-#include "Button.h"
-#include "Form.h"
-#include "Label.h"
+#include "widgets/Application.h"
+#include "widgets/Button.h"
+#include "widgets/Form.h"
+#include "widgets/Label.h"
 
 #include <algorithm>
 #include <memory>

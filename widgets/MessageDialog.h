@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Backend.h"
+#include "widgets/Backend.h"
 
 #include <string>
 

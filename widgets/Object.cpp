@@ -1,4 +1,4 @@
-#include "Object.h"
+#include "widgets/Object.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

@@ -1,7 +1,7 @@
-#include "Panel.h"
+#include "widgets/Panel.h"
 
-#include "Frame3D.h"
-#include "Text.h"
+#include "widgets/Frame3D.h"
+#include "widgets/Text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinControl.h"
+#include "widgets/WinControl.h"
 
 // A container with an outer and an inner bevel (none, lowered, raised, space) of bevelWidth
 // pixels, borderWidth pixels between them, and a caption centred in it. Aligned children

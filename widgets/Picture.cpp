@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "widgets/Picture.h"
 
 void TPicture::setGraphic(std::unique_ptr<TGraphic> graphic)
 {

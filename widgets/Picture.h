@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Graphic.h"
+#include "widgets/Graphic.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "PixelBuffer.h"
+#include "widgets/PixelBuffer.h"
 
 #include <algorithm>
 

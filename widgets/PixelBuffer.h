@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Types.h"
+#include "widgets/Types.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "PngWriter.h"
+#include "widgets/PngWriter.h"
 
 #include <csetjmp>
 #include <cstdio>

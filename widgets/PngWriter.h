@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelBuffer.h"
+#include "widgets/PixelBuffer.h"
 
 #include <string>
 

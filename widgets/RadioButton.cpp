@@ -1,7 +1,7 @@
-#include "RadioButton.h"
+#include "widgets/RadioButton.h"
 
-#include "ComponentWatch.h"
-#include "Keys.h"
+#include "widgets/ComponentWatch.h"
+#include "widgets/Keys.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ButtonControl.h"
+#include "widgets/ButtonControl.h"
 
 // A radio button: checking it unchecks the other radio buttons of the same parent. Checking,
 // by a click or by code, runs the click behaviour once per real change; being unchecked by a

@@ -1,6 +1,6 @@
-#include "RadioGroup.h"
+#include "widgets/RadioGroup.h"
 
-#include "RadioButton.h"
+#include "widgets/RadioButton.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GroupBox.h"
+#include "widgets/GroupBox.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "Renderer.h"
+#include "widgets/Renderer.h"
 
-#include "ComboBox.h"
-#include "EventLoop.h"
-#include "Form.h"
-#include "PngWriter.h"
-#include "Text.h"
+#include "widgets/ComboBox.h"
+#include "widgets/EventLoop.h"
+#include "widgets/Form.h"
+#include "widgets/PngWriter.h"
+#include "widgets/Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Screen.h"
+#include "widgets/Screen.h"
 
-#include "Backend.h"
-#include "EventLoop.h"
+#include "widgets/Backend.h"
+#include "widgets/EventLoop.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Brush.h"
-#include "Control.h"
-#include "Pen.h"
+#include "widgets/Brush.h"
+#include "widgets/Control.h"
+#include "widgets/Pen.h"
 
 // A rectangle (or ellipse) drawn with a pen and a brush. The outline lies inside the bounds:
 // a pen 8 wide draws an 8-pixel ring along the edges. Default 65 x 65, black pen, white brush.

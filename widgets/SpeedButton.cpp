@@ -1,7 +1,7 @@
-#include "SpeedButton.h"
+#include "widgets/SpeedButton.h"
 
-#include "Frame3D.h"
-#include "Text.h"
+#include "widgets/Frame3D.h"
+#include "widgets/Text.h"
 
 TSpeedButton::TSpeedButton(TComponent* owner)
     : TGraphicControl(owner)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "widgets/Control.h"
 
 // A flat button without focus, for buttons a program paints itself: derive from it and
 // override paint(), drawing on canvas(). The click fires on release over the button. The

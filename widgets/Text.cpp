@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "widgets/Text.h"
 
 namespace text {
 

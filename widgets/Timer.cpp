@@ -1,8 +1,8 @@
-#include "Timer.h"
+#include "widgets/Timer.h"
 
-#include "Backend.h"
-#include "ComponentWatch.h"
-#include "EventLoop.h"
+#include "widgets/Backend.h"
+#include "widgets/ComponentWatch.h"
+#include "widgets/EventLoop.h"
 
 TTimer::TTimer(TComponent* owner)
     : TComponent(owner)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Component.h"
-#include "Events.h"
+#include "widgets/Component.h"
+#include "widgets/Events.h"
 
 // A timer that fires onTimer every interval milliseconds while enabled, from the event loop.
 // Switching it on, or changing the interval, starts the interval anew. A tick that comes due

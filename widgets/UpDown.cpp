@@ -1,8 +1,8 @@
-#include "UpDown.h"
+#include "widgets/UpDown.h"
 
-#include "Convert.h"
-#include "Edit.h"
-#include "Frame3D.h"
+#include "support/Convert.h"
+#include "widgets/Edit.h"
+#include "widgets/Frame3D.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "WaveFormat.h"
+#include "widgets/WaveFormat.h"
 
 #include <algorithm>
 #include <cstring>

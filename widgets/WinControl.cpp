@@ -1,6 +1,6 @@
-#include "WinControl.h"
+#include "widgets/WinControl.h"
 
-#include "Form.h"
+#include "widgets/Form.h"
 
 #include <algorithm>
 

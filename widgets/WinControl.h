@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "widgets/Control.h"
 
 #include <vector>
 

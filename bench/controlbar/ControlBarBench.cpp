@@ -1,11 +1,11 @@
-#include "ArchiveWriter.h"
-#include "BarTexts.h"
-#include "CClock.h"
-#include "ControlPanel.h"
-#include "Cp1250.h"
-#include "HeadlessBackend.h"
-#include "Resdatfile.h"
-#include "Widgets.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "controlbar/BarTexts.h"
+#include "controlbar/CClock.h"
+#include "controlbar/ControlPanel.h"
+#include "support/Cp1250.h"
+#include "widgets/HeadlessBackend.h"
+#include "resources/Resdatfile.h"
+#include "widgets/Widgets.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -2,10 +2,10 @@
 // 10,000 entries, beside the bare work underneath: reading the same list bytes and splitting
 // them into lines, and as many directory lookups as the audit makes. The goal is a load plus
 // audit within three times the bare work.
-#include "ArchiveWriter.h"
-#include "AuditResources.h"
-#include "LoadMaterial.h"
-#include "Resdatfile.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "material/AuditResources.h"
+#include "material/LoadMaterial.h"
+#include "resources/Resdatfile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "HeadlessBackend.h"
-#include "ProcessInfo.h"
-#include "ScriptInterface.h"
-#include "Widgets.h"
+#include "widgets/HeadlessBackend.h"
+#include "support/ProcessInfo.h"
+#include "module/ScriptInterface.h"
+#include "widgets/Widgets.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

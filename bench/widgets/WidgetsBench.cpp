@@ -1,6 +1,6 @@
-#include "HeadlessBackend.h"
-#include "JpegEncoder.h"
-#include "Widgets.h"
+#include "widgets/HeadlessBackend.h"
+#include "widgets/JpegEncoder.h"
+#include "widgets/Widgets.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

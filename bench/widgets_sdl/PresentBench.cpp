@@ -3,9 +3,9 @@
 // texture, the presentation); a frame in which one caption changed (only its rows go up).
 // Needs a display (DISPLAY=:N under Xvfb); without one the benchmarks report an error.
 
-#include "Renderer.h"
-#include "SdlBackend.h"
-#include "Widgets.h"
+#include "widgets/Renderer.h"
+#include "widgets/sdl/SdlBackend.h"
+#include "widgets/Widgets.h"
 
 #include <benchmark/benchmark.h>
 

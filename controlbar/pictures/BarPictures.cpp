@@ -1,4 +1,4 @@
-#include "BarPictures.h"
+#include "controlbar/pictures/BarPictures.h"
 
 #include <cmath>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelBuffer.h"
+#include "widgets/PixelBuffer.h"
 
 // Simple drawings of the bar's pictures, for the gallery and the tests of the build: a
 // speaker, and the clock dial of each state, from which the clock's tiles are cut.

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the archive reader as a whole archive file: the directory is read,
 // every entry it keeps is found by its name and read whole, and a text stream over each entry
 // is read to its end. Any crash, sanitizer report or broken promise of the reader is a finding.
-#include "Memistream.h"
-#include "Resdatfile.h"
+#include "resources/Memistream.h"
+#include "resources/Resdatfile.h"
 
 #include <cstdint>
 #include <cstdio>

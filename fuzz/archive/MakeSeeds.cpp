@@ -1,7 +1,7 @@
 // Writes the seed corpus of the archive fuzzer into the folder given: small archives made with
 // the archive writer, sound ones and damaged ones, so that fuzzing starts from every branch
 // of the directory reader.
-#include "ArchiveWriter.h"
+#include "tools/archive/ArchiveWriter.h"
 
 #include <cstdio>
 #include <string>

@@ -1,11 +1,11 @@
 // Feeds the material loader and the resource audit three lists made from the input: the bytes
 // up to the first 0xFF are the expressions list, up to the second 0xFF the sentences list, the
 // rest the verbs list. Besides the sanitizers it checks what a load must always leave behind.
-#include "ArchiveWriter.h"
-#include "AuditResources.h"
-#include "LevelCountsReceiver.h"
-#include "LoadMaterial.h"
-#include "Resdatfile.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "material/AuditResources.h"
+#include "material/LevelCountsReceiver.h"
+#include "material/LoadMaterial.h"
+#include "resources/Resdatfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // Every decoder of outside data in the widget layer must turn any bytes into a picture, a
 // sound description or a clean error: never a crash, never a read outside the input.
 
-#include "Bitmap.h"
-#include "GraphicError.h"
-#include "JpegImage.h"
-#include "WaveFormat.h"
+#include "widgets/Bitmap.h"
+#include "widgets/GraphicError.h"
+#include "widgets/JpegImage.h"
+#include "widgets/WaveFormat.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Writes the seed corpus of the media fuzzer: a small JPEG, BMPs of several depths and a WAVE.
 
-#include "WaveImage.h"
-#include "Bitmap.h"
-#include "JpegEncoder.h"
+#include "tools/archive/WaveImage.h"
+#include "widgets/Bitmap.h"
+#include "widgets/JpegEncoder.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The screen backend's reading of the X resource text for the desktop's text resolution.
 
-#include "X11Desktop.h"
+#include "widgets/sdl/X11Desktop.h"
 
 #include <cstddef>
 #include <cstdint>

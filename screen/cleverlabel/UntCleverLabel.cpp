@@ -1,4 +1,4 @@
-#include "UntCleverLabel.h"
+#include "screen/cleverlabel/UntCleverLabel.h"
 
 #include <algorithm>
 #include <vector>

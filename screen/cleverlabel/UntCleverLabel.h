@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Label.h"
+#include "widgets/Label.h"
 
 #include <string>
 

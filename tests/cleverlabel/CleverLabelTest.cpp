@@ -1,7 +1,7 @@
-#include "UntCleverLabel.h"
+#include "screen/cleverlabel/UntCleverLabel.h"
 
-#include "HeadlessBackend.h"
-#include "Widgets.h"
+#include "widgets/HeadlessBackend.h"
+#include "widgets/Widgets.h"
 
 #include <gtest/gtest.h>
 

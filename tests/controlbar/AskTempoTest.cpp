@@ -1,5 +1,5 @@
-#include "AskTempo.h"
-#include "BarFixture.h"
+#include "controlbar/AskTempo.h"
+#include "tests/controlbar/BarFixture.h"
 
 #include <functional>
 

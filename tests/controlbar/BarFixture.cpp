@@ -1,9 +1,9 @@
-#include "BarFixture.h"
+#include "tests/controlbar/BarFixture.h"
 
-#include "ArchiveWriter.h"
-#include "BarTexts.h"
-#include "CClock.h"
-#include "Cp1250.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "controlbar/BarTexts.h"
+#include "controlbar/CClock.h"
+#include "support/Cp1250.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ControlPanel.h"
-#include "HeadlessBackend.h"
-#include "TempDir.h"
-#include "Widgets.h"
+#include "controlbar/ControlPanel.h"
+#include "widgets/HeadlessBackend.h"
+#include "tests/common/TempDir.h"
+#include "widgets/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <memory>

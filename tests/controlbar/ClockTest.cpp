@@ -1,8 +1,8 @@
-#include "BarFixture.h"
+#include "tests/controlbar/BarFixture.h"
 
-#include "CClock.h"
-#include "Cp1250.h"
-#include "Resdatfile.h"
+#include "controlbar/CClock.h"
+#include "support/Cp1250.h"
+#include "resources/Resdatfile.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "BarFixture.h"
+#include "tests/controlbar/BarFixture.h"
 
-#include "CClock.h"
-#include "ControlButton.h"
+#include "controlbar/CClock.h"
+#include "controlbar/ControlButton.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "BarFixture.h"
+#include "tests/controlbar/BarFixture.h"
 
-#include "BarItems.h"
-#include "CClock.h"
-#include "ControlButton.h"
+#include "controlbar/BarItems.h"
+#include "controlbar/CClock.h"
+#include "controlbar/ControlButton.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CTavik.h"
-#include "EngineWindow.h"
-#include "FakeSettings.h"
-#include "MaterialFixture.h"
+#include "engine/CTavik.h"
+#include "engine/EngineWindow.h"
+#include "tests/engine/FakeSettings.h"
+#include "tests/material/MaterialFixture.h"
 
 #include <memory>
 #include <string>

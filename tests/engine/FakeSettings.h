@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsControls.h"
+#include "engine/SettingsControls.h"
 
 #include <map>
 #include <string>

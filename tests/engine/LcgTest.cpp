@@ -1,4 +1,4 @@
-#include "Lcg.h"
+#include "engine/Lcg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 
-#include "SegmentScore.h"
+#include "engine/SegmentScore.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The engine on the real settings form: what a training reads from a fresh panel and what the
 // level decisions write back into it.
-#include "CaptureSettings.h"
-#include "EngineFixture.h"
-#include "FormControls.h"
-#include "HeadlessBackend.h"
-#include "TTavikPanelForm.h"
-#include "Widgets.h"
+#include "settings/CaptureSettings.h"
+#include "tests/engine/EngineFixture.h"
+#include "settings/FormControls.h"
+#include "widgets/HeadlessBackend.h"
+#include "settings/TTavikPanelForm.h"
+#include "widgets/Widgets.h"
 
 namespace {
 

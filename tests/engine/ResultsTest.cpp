@@ -1,7 +1,7 @@
-#include "EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 
-#include "DateTime.h"
-#include "Mytime.h"
+#include "support/DateTime.h"
+#include "support/Mytime.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // tavik-inspect screens, run as a material author runs it.
-#include "EngineFixture.h"
-#include "RunProgram.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/tools/RunProgram.h"
 
 #include <sstream>
 

@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
-#include "TempDir.h"
+#include "tests/widgets_sdl/ChildProcess.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 

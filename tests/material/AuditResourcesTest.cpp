@@ -1,7 +1,7 @@
-#include "AuditResources.h"
-#include "LoadMaterial.h"
-#include "MaterialFixture.h"
-#include "Resdatfile.h"
+#include "material/AuditResources.h"
+#include "material/LoadMaterial.h"
+#include "tests/material/MaterialFixture.h"
+#include "resources/Resdatfile.h"
 
 namespace {
 

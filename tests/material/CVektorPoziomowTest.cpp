@@ -1,7 +1,7 @@
-#include "CVektorPoziomow.h"
-#include "EConvertError.h"
-#include "LevelCounts.h"
-#include "MaterialKind.h"
+#include "material/CVektorPoziomow.h"
+#include "support/EConvertError.h"
+#include "material/LevelCounts.h"
+#include "material/MaterialKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // How the lines of the three lists become levels and sets, case by case, through real archives.
-#include "LoadMaterial.h"
-#include "MaterialFixture.h"
-#include "Resdatfile.h"
+#include "material/LoadMaterial.h"
+#include "tests/material/MaterialFixture.h"
+#include "resources/Resdatfile.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The loading of the three lists as a whole: levels, map, counts, the settings form, the log
 // and the failure paths.
-#include "LevelCountsReceiver.h"
-#include "LoadMaterial.h"
-#include "MaterialFixture.h"
-#include "Resdatfile.h"
+#include "material/LevelCountsReceiver.h"
+#include "material/LoadMaterial.h"
+#include "tests/material/MaterialFixture.h"
+#include "resources/Resdatfile.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ArchiveWriter.h"
-#include "Clock.h"
-#include "Cp1250.h"
-#include "DateTime.h"
-#include "Log.h"
-#include "TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "support/Clock.h"
+#include "support/Cp1250.h"
+#include "support/DateTime.h"
+#include "support/Log.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The material and audit subcommands of tavik-inspect, run as a material author runs them.
-#include "MaterialFixture.h"
+#include "tests/material/MaterialFixture.h"
 
 #include <cstdio>
 #include <sys/wait.h>

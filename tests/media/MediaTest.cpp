@@ -1,15 +1,15 @@
-#include "WaveImage.h"
-#include "Media.h"
+#include "tools/archive/WaveImage.h"
+#include "media/Media.h"
 
-#include "ArchiveWriter.h"
-#include "Bitmap.h"
-#include "GraphicError.h"
-#include "HeadlessBackend.h"
-#include "Image.h"
-#include "JpegEncoder.h"
-#include "JpegImage.h"
-#include "SoundDevice.h"
-#include "TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "widgets/Bitmap.h"
+#include "widgets/GraphicError.h"
+#include "widgets/HeadlessBackend.h"
+#include "widgets/Image.h"
+#include "widgets/JpegEncoder.h"
+#include "widgets/JpegImage.h"
+#include "widgets/SoundDevice.h"
+#include "tests/common/TempDir.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

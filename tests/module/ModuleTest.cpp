@@ -1,9 +1,9 @@
-#include "ArchiveWriter.h"
-#include "HeadlessBackend.h"
-#include "ModuleLibrary.h"
-#include "ScriptInterface.h"
-#include "TempDir.h"
-#include "Widgets.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "widgets/HeadlessBackend.h"
+#include "host/ModuleLibrary.h"
+#include "module/ScriptInterface.h"
+#include "tests/common/TempDir.h"
+#include "widgets/Widgets.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "ArchiveWriter.h"
-#include "Memistream.h"
-#include "Resdatfile.h"
-#include "TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "resources/Memistream.h"
+#include "resources/Resdatfile.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 

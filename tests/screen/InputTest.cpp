@@ -1,10 +1,10 @@
 // The input devices: keys, Tab, mouse and the bar's buttons, each with its setting, and the
 // cursor movement among the photos.
-#include "WindowFixture.h"
+#include "tests/screen/WindowFixture.h"
 
-#include "ControlButton.h"
-#include "ControlPanel.h"
-#include "UntCleverLabel.h"
+#include "controlbar/ControlButton.h"
+#include "controlbar/ControlPanel.h"
+#include "screen/cleverlabel/UntCleverLabel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The geometry of the exercise screen for four and six photos on two screen sizes, and the
 // fitting of the caption fonts.
-#include "WindowFixture.h"
+#include "tests/screen/WindowFixture.h"
 
-#include "UntCleverLabel.h"
+#include "screen/cleverlabel/UntCleverLabel.h"
 
 namespace {
 

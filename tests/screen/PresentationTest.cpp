@@ -1,10 +1,10 @@
 // What a screen shows: the sentence panel by kind with its bold run, captions, the two ways a
 // found photo goes, the wrong answer and the shown correct answer in analysis mode.
-#include "WindowFixture.h"
+#include "tests/screen/WindowFixture.h"
 
-#include "ControlPanel.h"
-#include "SentenceText.h"
-#include "UntCleverLabel.h"
+#include "controlbar/ControlPanel.h"
+#include "screen/SentenceText.h"
+#include "screen/cleverlabel/UntCleverLabel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The recording of the target: the free first playback, the counted replays and the speaker
 // picture, the automatic repeat, the fallback for a missing recording, and the reaction time
 // that starts when the recording has ended.
-#include "WindowFixture.h"
+#include "tests/screen/WindowFixture.h"
 
-#include "ControlPanel.h"
+#include "controlbar/ControlPanel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The one-second state machine: how long each stage of an answer lasts at each tempo, the
 // time-out, the pause, the level message and the end of the training time.
-#include "WindowFixture.h"
+#include "tests/screen/WindowFixture.h"
 
-#include "ControlPanel.h"
-#include "InfoPanel.h"
+#include "controlbar/ControlPanel.h"
+#include "summary/InfoPanel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Whole trainings driven as a user would: answers by mouse and keys on virtual time, the ends
 // of a training and the results the host receives.
-#include "WindowFixture.h"
+#include "tests/screen/WindowFixture.h"
 
 namespace {
 

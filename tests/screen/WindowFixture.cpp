@@ -1,9 +1,9 @@
-#include "WaveImage.h"
-#include "WindowFixture.h"
+#include "tools/archive/WaveImage.h"
+#include "tests/screen/WindowFixture.h"
 
-#include "ArchiveWriter.h"
-#include "JpegEncoder.h"
-#include "PixelBuffer.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "widgets/JpegEncoder.h"
+#include "widgets/PixelBuffer.h"
 
 #include <cstring>
 #include <regex>

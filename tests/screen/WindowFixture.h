@@ -1,12 +1,12 @@
 #pragma once
 
-#include "EventLoop.h"
-#include "HeadlessBackend.h"
-#include "MaterialFixture.h"
-#include "TTavikMainForm.h"
-#include "TTavikPanelForm.h"
-#include "TrainingState.h"
-#include "Widgets.h"
+#include "widgets/EventLoop.h"
+#include "widgets/HeadlessBackend.h"
+#include "tests/material/MaterialFixture.h"
+#include "screen/TTavikMainForm.h"
+#include "settings/TTavikPanelForm.h"
+#include "screen/TrainingState.h"
+#include "widgets/Widgets.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "CaptureSettings.h"
-#include "PanelFixture.h"
-#include "Parlist.h"
+#include "settings/CaptureSettings.h"
+#include "tests/settings/PanelFixture.h"
+#include "support/Parlist.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ArchiveWriter.h"
-#include "LoadMaterial.h"
-#include "PanelFixture.h"
-#include "Resdatfile.h"
-#include "TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "material/LoadMaterial.h"
+#include "tests/settings/PanelFixture.h"
+#include "resources/Resdatfile.h"
+#include "tests/common/TempDir.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HeadlessBackend.h"
-#include "PolishText.h"
-#include "TTavikPanelForm.h"
-#include "Widgets.h"
+#include "widgets/HeadlessBackend.h"
+#include "settings/PolishText.h"
+#include "settings/TTavikPanelForm.h"
+#include "widgets/Widgets.h"
 
 #include <gtest/gtest.h>
 

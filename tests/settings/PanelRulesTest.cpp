@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "tests/settings/PanelFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // tavik-inspect settings, run as a material author or a tester runs it.
-#include "ArchiveWriter.h"
-#include "Cp1250.h"
-#include "PanelFixture.h"
-#include "RunProgram.h"
-#include "TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "support/Cp1250.h"
+#include "tests/settings/PanelFixture.h"
+#include "tests/tools/RunProgram.h"
+#include "tests/common/TempDir.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "PanelFixture.h"
-#include "SettingsValidation.h"
+#include "tests/settings/PanelFixture.h"
+#include "settings/SettingsValidation.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Convert.h"
-#include "EConvertError.h"
+#include "support/Convert.h"
+#include "support/EConvertError.h"
 
 #include <gtest/gtest.h>
 

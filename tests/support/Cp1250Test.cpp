@@ -1,4 +1,4 @@
-#include "Cp1250.h"
+#include "support/Cp1250.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Clock.h"
-#include "DateTime.h"
-#include "Log.h"
-#include "ProcessInfo.h"
-#include "TempDir.h"
+#include "support/Clock.h"
+#include "support/DateTime.h"
+#include "support/Log.h"
+#include "support/ProcessInfo.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DateTime.h"
-#include "EConvertError.h"
-#include "Mytime.h"
+#include "support/DateTime.h"
+#include "support/EConvertError.h"
+#include "support/Mytime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ArchiveWriter.h"
-#include "RunProgram.h"
-#include "TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "tests/tools/RunProgram.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Resdatfile.h"
-#include "RunProgram.h"
-#include "TempDir.h"
+#include "resources/Resdatfile.h"
+#include "tests/tools/RunProgram.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RunProgram.h"
+#include "tests/tools/RunProgram.h"
 
-#include "TempDir.h"
+#include "tests/common/TempDir.h"
 
 #include <cstdlib>
 #include <fcntl.h>

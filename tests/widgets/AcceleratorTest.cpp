@@ -1,4 +1,4 @@
-#include "HeadlessFixture.h"
+#include "tests/widgets/HeadlessFixture.h"
 
 #include <string>
 #include <vector>

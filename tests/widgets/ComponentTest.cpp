@@ -1,6 +1,6 @@
-#include "HeadlessFixture.h"
+#include "tests/widgets/HeadlessFixture.h"
 
-#include "ProcessInfo.h"
+#include "support/ProcessInfo.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "WaveImage.h"
-#include "HeadlessFixture.h"
+#include "tools/archive/WaveImage.h"
+#include "tests/widgets/HeadlessFixture.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "HeadlessFixture.h"
+#include "tests/widgets/HeadlessFixture.h"
 
-#include "GraphicError.h"
-#include "JpegEncoder.h"
+#include "widgets/GraphicError.h"
+#include "widgets/JpegEncoder.h"
 
 namespace {
 

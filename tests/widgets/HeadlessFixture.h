@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HeadlessBackend.h"
-#include "Widgets.h"
+#include "widgets/HeadlessBackend.h"
+#include "widgets/Widgets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "HeadlessFixture.h"
+#include "tests/widgets/HeadlessFixture.h"
 
-#include "Cp1250.h"
-#include "FontEngine.h"
-#include "TempDir.h"
+#include "support/Cp1250.h"
+#include "widgets/FontEngine.h"
+#include "tests/common/TempDir.h"
 
 #include <filesystem>
 

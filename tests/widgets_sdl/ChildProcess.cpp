@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "tests/widgets_sdl/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,9 +1,9 @@
 // When the screen backend shows hints, on the headless backend: the pointer moves through
 // Input::mouseMove as the backend moves it, and the timer decides when the form shows the hint.
 
-#include "HintTimer.h"
-#include "HeadlessBackend.h"
-#include "Widgets.h"
+#include "widgets/sdl/HintTimer.h"
+#include "widgets/HeadlessBackend.h"
+#include "widgets/Widgets.h"
 
 #include <gtest/gtest.h>
 

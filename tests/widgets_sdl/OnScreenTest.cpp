@@ -1,8 +1,8 @@
 // The screen backend on a real X server (Xvfb), driven with xdotool as a user would drive it:
 // the gallery, and a full-screen probe form.
 
-#include "ChildProcess.h"
-#include "TempDir.h"
+#include "tests/widgets_sdl/ChildProcess.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 

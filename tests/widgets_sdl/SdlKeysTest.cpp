@@ -1,5 +1,5 @@
-#include "SdlKeys.h"
-#include "Keys.h"
+#include "widgets/sdl/SdlKeys.h"
+#include "widgets/Keys.h"
 
 #include <gtest/gtest.h>
 

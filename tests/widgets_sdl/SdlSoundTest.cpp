@@ -1,7 +1,7 @@
 // The SDL sound device on SDL's disk driver: real time, and the samples land in a file.
 
-#include "SdlSound.h"
-#include "TempDir.h"
+#include "widgets/sdl/SdlSound.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 

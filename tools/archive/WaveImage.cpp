@@ -1,4 +1,4 @@
-#include "WaveImage.h"
+#include "tools/archive/WaveImage.h"
 
 #include <cstdint>
 #include <cstring>

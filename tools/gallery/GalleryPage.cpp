@@ -1,6 +1,6 @@
-#include "GalleryPage.h"
+#include "tools/gallery/GalleryPage.h"
 
-#include "Cp1250.h"
+#include "support/Cp1250.h"
 
 #include <cstdio>
 #include <map>

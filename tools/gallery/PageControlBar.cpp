@@ -3,13 +3,13 @@
 // pictures from the bar's archive that the build draws and packs. Keys switch what it shows;
 // each change reports the state.
 
-#include "GalleryPage.h"
+#include "tools/gallery/GalleryPage.h"
 
-#include "AskTempo.h"
-#include "CClock.h"
-#include "ControlPanel.h"
-#include "ProcessInfo.h"
-#include "Widgets.h"
+#include "controlbar/AskTempo.h"
+#include "controlbar/CClock.h"
+#include "controlbar/ControlPanel.h"
+#include "support/ProcessInfo.h"
+#include "widgets/Widgets.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // The "controls" page: one of each control of the widget layer, live.
 
-#include "GalleryPage.h"
+#include "tools/gallery/GalleryPage.h"
 
-#include "Cp1250.h"
-#include "JpegEncoder.h"
-#include "Widgets.h"
+#include "support/Cp1250.h"
+#include "widgets/JpegEncoder.h"
+#include "widgets/Widgets.h"
 
 #include <cmath>
 

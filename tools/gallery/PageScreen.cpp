@@ -3,18 +3,18 @@
 // real training (Esc ends it); headless it drives the training on virtual time to the state
 // asked for and is rendered there.
 
-#include "WaveImage.h"
-#include "GalleryPage.h"
+#include "tools/archive/WaveImage.h"
+#include "tools/gallery/GalleryPage.h"
 
-#include "ArchiveWriter.h"
-#include "Cp1250.h"
-#include "EventLoop.h"
-#include "JpegEncoder.h"
-#include "PixelBuffer.h"
-#include "ProcessInfo.h"
-#include "TTavikMainForm.h"
-#include "TTavikPanelForm.h"
-#include "TrainingState.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "support/Cp1250.h"
+#include "widgets/EventLoop.h"
+#include "widgets/JpegEncoder.h"
+#include "widgets/PixelBuffer.h"
+#include "support/ProcessInfo.h"
+#include "screen/TTavikMainForm.h"
+#include "settings/TTavikPanelForm.h"
+#include "screen/TrainingState.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // of 5 expression, 4 sentence and 6 verb levels were loaded. Each change of a setting reports
 // the captured settings text.
 
-#include "GalleryPage.h"
+#include "tools/gallery/GalleryPage.h"
 
-#include "TTavikPanelForm.h"
+#include "settings/TTavikPanelForm.h"
 
 namespace {
 

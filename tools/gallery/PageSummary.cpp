@@ -2,13 +2,13 @@
 // the exercise window places it, filled with a training of a quarter of an hour out of thirty
 // minutes. Space pauses again with one more correct answer and reports the shown percentages.
 
-#include "GalleryPage.h"
+#include "tools/gallery/GalleryPage.h"
 
-#include "Clock.h"
-#include "DateTime.h"
-#include "InfoPanel.h"
-#include "TRN_RESULTS.h"
-#include "Widgets.h"
+#include "support/Clock.h"
+#include "support/DateTime.h"
+#include "summary/InfoPanel.h"
+#include "engine/TRN_RESULTS.h"
+#include "widgets/Widgets.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 //   --ppi N sets the screen's pixels per inch (96 by default headless, the desktop's on screen)
 //   a page may take options of its own (listed with the pages)
 
-#include "GalleryPage.h"
+#include "tools/gallery/GalleryPage.h"
 
-#include "ComboBox.h"
-#include "Cp1250.h"
-#include "Form.h"
-#include "HeadlessBackend.h"
-#include "Renderer.h"
-#include "Screen.h"
-#include "SdlBackend.h"
+#include "widgets/ComboBox.h"
+#include "support/Cp1250.h"
+#include "widgets/Form.h"
+#include "widgets/HeadlessBackend.h"
+#include "widgets/Renderer.h"
+#include "widgets/Screen.h"
+#include "widgets/sdl/SdlBackend.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "TreePacker.h"
+#include "tools/pack/TreePacker.h"
 
-#include "Cp1250.h"
-#include "Resdatfile.h"
+#include "support/Cp1250.h"
+#include "resources/Resdatfile.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArchiveWriter.h"
+#include "tools/archive/ArchiveWriter.h"
 
 #include <cstdio>
 #include <filesystem>

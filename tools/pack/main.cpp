@@ -1,6 +1,6 @@
 // tavik-pack: builds an archive in the module's format from a folder tree, for material authors.
-#include "ArchiveWriter.h"
-#include "TreePacker.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "tools/pack/TreePacker.h"
 
 #include <cstdio>
 #include <string>

@@ -1,9 +1,9 @@
 // tavik-inspect audit ARCHIVE: the photos and recordings the material names but the archive
 // lacks, one a line, as the pieces of the module's log entry.
-#include "AuditResources.h"
-#include "LoadedMaterial.h"
-#include "Output.h"
-#include "Subcommand.h"
+#include "material/AuditResources.h"
+#include "tools/query/LoadedMaterial.h"
+#include "tools/query/Output.h"
+#include "tools/query/Subcommand.h"
 
 namespace {
 

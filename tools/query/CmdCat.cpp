@@ -1,8 +1,8 @@
 // tavik-inspect cat ARCHIVE NAME: the bytes of the entry NAME (UTF-8 here, looked up in
 // Windows-1250) on stdout, exactly as stored; nothing and exit code 1 when there is none.
-#include "OpenArchive.h"
-#include "Output.h"
-#include "Subcommand.h"
+#include "tools/query/OpenArchive.h"
+#include "tools/query/Output.h"
+#include "tools/query/Subcommand.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // tavik-inspect entries ARCHIVE: the sorted directory, one line per entry with its index,
 // name, offset, size and type code.
-#include "OpenArchive.h"
-#include "Output.h"
-#include "Subcommand.h"
+#include "tools/query/OpenArchive.h"
+#include "tools/query/Output.h"
+#include "tools/query/Subcommand.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // tavik-inspect find ARCHIVE NAME: the index the module's lookup gives for NAME (UTF-8 here,
 // looked up in Windows-1250), -1 when there is no such entry.
-#include "OpenArchive.h"
-#include "Output.h"
-#include "Subcommand.h"
+#include "tools/query/OpenArchive.h"
+#include "tools/query/Output.h"
+#include "tools/query/Subcommand.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // tavik-inspect material ARCHIVE: every level in real order with its sets, as the module
 // loads them, then the level counts.
-#include "LoadedMaterial.h"
-#include "MaterialKind.h"
-#include "Output.h"
-#include "Subcommand.h"
+#include "tools/query/LoadedMaterial.h"
+#include "material/MaterialKind.h"
+#include "tools/query/Output.h"
+#include "tools/query/Subcommand.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // tavik-inspect screens ARCHIVE --seed S [--screens K] [--set NAME=VALUE ...]: what the
 // generator makes of the archive under the given settings, screen by screen, without answers.
-#include "CTavik.h"
-#include "CaptureSettings.h"
-#include "Convert.h"
-#include "Cp1250.h"
-#include "FormControls.h"
-#include "HeadlessBackend.h"
-#include "Log.h"
-#include "OpenArchive.h"
-#include "Output.h"
-#include "ProcessInfo.h"
-#include "SettingArguments.h"
-#include "Subcommand.h"
-#include "TTavikPanelForm.h"
-#include "Widgets.h"
+#include "engine/CTavik.h"
+#include "settings/CaptureSettings.h"
+#include "support/Convert.h"
+#include "support/Cp1250.h"
+#include "settings/FormControls.h"
+#include "widgets/HeadlessBackend.h"
+#include "support/Log.h"
+#include "tools/query/OpenArchive.h"
+#include "tools/query/Output.h"
+#include "support/ProcessInfo.h"
+#include "tools/query/SettingArguments.h"
+#include "tools/query/Subcommand.h"
+#include "settings/TTavikPanelForm.h"
+#include "widgets/Widgets.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Cp1250.h"
-#include "LevelCounts.h"
-#include "LoadMaterial.h"
-#include "Log.h"
-#include "OpenArchive.h"
-#include "ProcessInfo.h"
-#include "Resdatfile.h"
+#include "support/Cp1250.h"
+#include "material/LevelCounts.h"
+#include "material/LoadMaterial.h"
+#include "support/Log.h"
+#include "tools/query/OpenArchive.h"
+#include "support/ProcessInfo.h"
+#include "resources/Resdatfile.h"
 
 #include <cstdio>
 #include <memory>

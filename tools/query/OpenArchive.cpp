@@ -1,4 +1,4 @@
-#include "OpenArchive.h"
+#include "tools/query/OpenArchive.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "Output.h"
+#include "tools/query/Output.h"
 
-#include "Cp1250.h"
+#include "support/Cp1250.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
-#include "SettingArguments.h"
+#include "tools/query/SettingArguments.h"
 
-#include "Cp1250.h"
-#include "OpenArchive.h"
-#include "Output.h"
-#include "SettingInput.h"
-#include "Widgets.h"
+#include "support/Cp1250.h"
+#include "tools/query/OpenArchive.h"
+#include "tools/query/Output.h"
+#include "settings/SettingInput.h"
+#include "widgets/Widgets.h"
 
 #include <cstdio>
 

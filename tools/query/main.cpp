@@ -1,6 +1,6 @@
 // tavik-inspect: looks into archives and what the module makes of them, for material authors
 // and for tests. Each subcommand is a Cmd*.cpp file of this folder.
-#include "Subcommand.h"
+#include "tools/query/Subcommand.h"
 
 #include <clocale>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "HintTimer.h"
+#include "widgets/sdl/HintTimer.h"
 
-#include "Form.h"
+#include "widgets/Form.h"
 
 void HintTimer::pointerMoved(TForm& form, int64_t nowMs)
 {

@@ -1,15 +1,15 @@
-#include "SdlBackend.h"
+#include "widgets/sdl/SdlBackend.h"
 
-#include "Application.h"
-#include "Cp1250.h"
-#include "Edit.h"
-#include "EventLoop.h"
-#include "Form.h"
-#include "Input.h"
-#include "Screen.h"
-#include "SdlKeys.h"
-#include "SdlWindow.h"
-#include "X11Desktop.h"
+#include "widgets/Application.h"
+#include "support/Cp1250.h"
+#include "widgets/Edit.h"
+#include "widgets/EventLoop.h"
+#include "widgets/Form.h"
+#include "widgets/Input.h"
+#include "widgets/Screen.h"
+#include "widgets/sdl/SdlKeys.h"
+#include "widgets/sdl/SdlWindow.h"
+#include "widgets/sdl/X11Desktop.h"
 
 #include <algorithm>
 #include <cstring>

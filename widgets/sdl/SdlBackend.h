@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Backend.h"
-#include "Clock.h"
-#include "HintTimer.h"
-#include "SdlSound.h"
+#include "widgets/Backend.h"
+#include "support/Clock.h"
+#include "widgets/sdl/HintTimer.h"
+#include "widgets/sdl/SdlSound.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "SdlKeys.h"
+#include "widgets/sdl/SdlKeys.h"
 
-#include "Keys.h"
+#include "widgets/Keys.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "SdlListPopup.h"
+#include "widgets/sdl/SdlListPopup.h"
 
-#include "Canvas.h"
-#include "ComboBox.h"
-#include "Form.h"
+#include "widgets/Canvas.h"
+#include "widgets/ComboBox.h"
+#include "widgets/Form.h"
 
 #include <stdexcept>
 #include <string>

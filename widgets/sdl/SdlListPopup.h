@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PixelBuffer.h"
-#include "Types.h"
+#include "widgets/PixelBuffer.h"
+#include "widgets/Types.h"
 
 #include <SDL.h>
 

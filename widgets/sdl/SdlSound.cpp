@@ -1,6 +1,6 @@
-#include "SdlSound.h"
+#include "widgets/sdl/SdlSound.h"
 
-#include "WaveFormat.h"
+#include "widgets/WaveFormat.h"
 
 #include <cstdio>
 #include <cstring>

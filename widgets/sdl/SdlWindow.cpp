@@ -1,9 +1,9 @@
-#include "SdlWindow.h"
+#include "widgets/sdl/SdlWindow.h"
 
-#include "ComboBox.h"
-#include "Cp1250.h"
-#include "Form.h"
-#include "Renderer.h"
+#include "widgets/ComboBox.h"
+#include "support/Cp1250.h"
+#include "widgets/Form.h"
+#include "widgets/Renderer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PixelBuffer.h"
-#include "SdlListPopup.h"
-#include "Types.h"
+#include "widgets/PixelBuffer.h"
+#include "widgets/sdl/SdlListPopup.h"
+#include "widgets/Types.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "X11Desktop.h"
+#include "widgets/sdl/X11Desktop.h"
 
 #include <X11/Xlib.h>
 

@@ -1,6 +1,6 @@
-#include "LevelCounts.h"
+#include "material/LevelCounts.h"
 
-#include "MaterialKind.h"
+#include "material/MaterialKind.h"
 
 int32_t LevelCounts::count(int32_t kind) const
 {

@@ -1,11 +1,11 @@
-#include "LoadMaterial.h"
+#include "material/LoadMaterial.h"
 
-#include "LevelCountsReceiver.h"
-#include "ListLine.h"
-#include "Log.h"
-#include "MaterialKind.h"
-#include "Memistream.h"
-#include "Resdatfile.h"
+#include "material/LevelCountsReceiver.h"
+#include "material/ListLine.h"
+#include "support/Log.h"
+#include "material/MaterialKind.h"
+#include "resources/Memistream.h"
+#include "resources/Resdatfile.h"
 
 #include <exception>
 

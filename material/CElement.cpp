@@ -1,4 +1,4 @@
-#include "CElement.h"
+#include "material/CElement.h"
 
 const std::string& CElement::field(Field f) const
 {

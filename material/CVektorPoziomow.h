@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CMapowania.h"
-#include "CPoziom.h"
+#include "material/CMapowania.h"
+#include "material/CPoziom.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
 // The engine's view of a form's settings controls, on the widget layer's real controls.
-#include "FormControls.h"
+#include "settings/FormControls.h"
 
-#include "HeadlessBackend.h"
-#include "Widgets.h"
+#include "widgets/HeadlessBackend.h"
+#include "widgets/Widgets.h"
 
 #include <gtest/gtest.h>
 

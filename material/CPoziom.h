@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CZestaw.h"
+#include "material/CZestaw.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "CVektorPoziomow.h"
+#include "material/CVektorPoziomow.h"
 
-#include "Convert.h"
-#include "ListLine.h"
+#include "support/Convert.h"
+#include "material/ListLine.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "Media.h"
+#include "media/Media.h"
 
-#include "Backend.h"
-#include "Bitmap.h"
-#include "GraphicError.h"
-#include "Image.h"
-#include "JpegImage.h"
-#include "SoundDevice.h"
+#include "widgets/Backend.h"
+#include "widgets/Bitmap.h"
+#include "widgets/GraphicError.h"
+#include "widgets/Image.h"
+#include "widgets/JpegImage.h"
+#include "widgets/SoundDevice.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Parlist.h"
+#include "support/Parlist.h"
 
 namespace {
 

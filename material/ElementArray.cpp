@@ -1,4 +1,4 @@
-#include "ElementArray.h"
+#include "material/ElementArray.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CElement.h"
+#include "material/CElement.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "FormControls.h"
+#include "settings/FormControls.h"
 
-#include "ButtonControl.h"
-#include "ComboBox.h"
-#include "Edit.h"
-#include "MessageDialog.h"
-#include "UpDown.h"
+#include "widgets/ButtonControl.h"
+#include "widgets/ComboBox.h"
+#include "widgets/Edit.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/UpDown.h"
 
 FormControls::FormControls(const TComponent& form, std::string prefix, Capture capture)
     : m_form(form), m_prefix(std::move(prefix)), m_capture(std::move(capture))

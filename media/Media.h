@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Resdatfile.h"
+#include "resources/Resdatfile.h"
 
 #include <cstdint>
 #include <string>

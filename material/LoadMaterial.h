@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CVektorPoziomow.h"
-#include "LevelCounts.h"
+#include "material/CVektorPoziomow.h"
+#include "material/LevelCounts.h"
 
 #include <string>
 

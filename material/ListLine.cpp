@@ -1,4 +1,4 @@
-#include "ListLine.h"
+#include "material/ListLine.h"
 
 namespace listline {
 

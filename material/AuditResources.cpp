@@ -1,8 +1,8 @@
-#include "AuditResources.h"
+#include "material/AuditResources.h"
 
-#include "CVektorPoziomow.h"
-#include "Log.h"
-#include "Resdatfile.h"
+#include "material/CVektorPoziomow.h"
+#include "support/Log.h"
+#include "resources/Resdatfile.h"
 
 namespace {
 

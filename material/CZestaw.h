@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ElementArray.h"
+#include "material/ElementArray.h"
 
 #include <cstdint>
 #include <string>
