@@ -9,15 +9,15 @@ struct BarArea {
     // kR and kB (1 or 0.5) say how much of a margin the right and bottom edges keep.
     BarArea(const ControlPanel& bar, double kR, double kB);
 
-    int W = 0; // bar width
-    int H = 0; // bar height
+    int W = 0;    // bar width
+    int H = 0;    // bar height
     double m = 0; // margin factor
-    int c = 0; // width of the item area: W * rightPercent / 100
-    int L = 0; // its left edge
-    int R = 0; // its right edge; the row placement moves it left of the side items
-    int T = 0; // its top
-    int B = 0; // its bottom
-    int s = -1; // side of the speaker picture and the clock; -1 without them
+    int c = 0;    // width of the item area: W * rightPercent / 100
+    int L = 0;    // its left edge
+    int R = 0;    // its right edge; the row placement moves it left of the side items
+    int T = 0;    // its top
+    int B = 0;    // its bottom
+    int s = -1;   // side of the speaker picture and the clock; -1 without them
 };
 
 // The truncation of the layouts: toward zero.

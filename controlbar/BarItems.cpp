@@ -4,9 +4,9 @@
 #include "controlbar/CClock.h"
 #include "controlbar/ControlButton.h"
 #include "controlbar/ControlPanel.h"
-#include "widgets/Image.h"
 #include "media/Media.h"
 #include "resources/Resdatfile.h"
+#include "widgets/Image.h"
 
 #include <algorithm>
 #include <vector>

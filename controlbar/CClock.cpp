@@ -1,8 +1,8 @@
 #include "controlbar/CClock.h"
 
-#include "widgets/Image.h"
 #include "media/Media.h"
 #include "resources/Resdatfile.h"
+#include "widgets/Image.h"
 
 #include <cstdio>
 
@@ -19,14 +19,14 @@ constexpr float kMidX = (kFaceLeft + kFaceEnd) / 2;
 const float kMidY = (kFaceTop + kFaceEnd) / 2; // single precision, as the pictures were cut
 
 const std::array<TileRect, CClock::kTiles> kTileRects { {
-    { 0, 0, 1, kFaceTop }, // top strip
-    { 0, kFaceEnd, 1, 1 }, // bottom strip
-    { 0, kFaceTop, kFaceLeft, kFaceEnd }, // left strip
-    { kFaceEnd, kFaceTop, 1, kFaceEnd }, // right strip
+    { 0, 0, 1, kFaceTop },                 // top strip
+    { 0, kFaceEnd, 1, 1 },                 // bottom strip
+    { 0, kFaceTop, kFaceLeft, kFaceEnd },  // left strip
+    { kFaceEnd, kFaceTop, 1, kFaceEnd },   // right strip
     { kFaceLeft, kFaceTop, kMidX, kMidY }, // upper left quarter
-    { kMidX, kFaceTop, kFaceEnd, kMidY }, // upper right quarter
+    { kMidX, kFaceTop, kFaceEnd, kMidY },  // upper right quarter
     { kFaceLeft, kMidY, kMidX, kFaceEnd }, // lower left quarter
-    { kMidX, kMidY, kFaceEnd, kFaceEnd }, // lower right quarter
+    { kMidX, kMidY, kFaceEnd, kFaceEnd },  // lower right quarter
 } };
 
 // The state whose drawing a tile shows in state s. The face fills quarter by quarter (upper

@@ -32,9 +32,9 @@ public:
     // from a little under half a step) and loads the tiles whose picture name changed.
     void SetFraction(float x);
 
-    float fraction = 1; // the last fraction set, after clamping
-    int state = kSteps; // the state shown
-    std::array<TImage*, kTiles> tiles {}; // children of the clock
+    float fraction = 1;                        // the last fraction set, after clamping
+    int state = kSteps;                        // the state shown
+    std::array<TImage*, kTiles> tiles {};      // children of the clock
     std::array<std::string, kTiles> tileNames; // the picture each tile shows; "" at first
 
 private:

@@ -4,9 +4,9 @@
 #include "controlbar/BarTexts.h"
 #include "controlbar/CClock.h"
 #include "controlbar/ControlButton.h"
+#include "resources/Resdatfile.h"
 #include "widgets/Image.h"
 #include "widgets/Label.h"
-#include "resources/Resdatfile.h"
 
 #include <algorithm>
 #include <utility>

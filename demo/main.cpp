@@ -4,14 +4,14 @@
 // feedback tones and the default photo and sound. With --espeak the recordings are spoken by
 // that espeak-ng program, else they are silence. The names come from the module's own loader,
 // so the tree holds exactly what the material asks for.
-#include "tools/archive/ArchiveWriter.h"
-#include "material/CVektorPoziomow.h"
-#include "support/Cp1250.h"
 #include "demo/DemoPhoto.h"
 #include "demo/DemoSound.h"
-#include "widgets/JpegEncoder.h"
+#include "material/CVektorPoziomow.h"
 #include "material/LoadMaterial.h"
 #include "resources/Resdatfile.h"
+#include "support/Cp1250.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "widgets/JpegEncoder.h"
 
 #include <cstdio>
 #include <filesystem>

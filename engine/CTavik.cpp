@@ -1,13 +1,13 @@
 #include "engine/CTavik.h"
 
+#include "engine/SettingsControls.h"
 #include "material/AuditResources.h"
+#include "material/LoadMaterial.h"
+#include "material/MaterialKind.h"
 #include "support/Clock.h"
 #include "support/Convert.h"
-#include "material/LoadMaterial.h"
 #include "support/Log.h"
-#include "material/MaterialKind.h"
 #include "support/ProcessInfo.h"
-#include "engine/SettingsControls.h"
 
 #include <cmath>
 
@@ -15,7 +15,8 @@ namespace {
 
 const char* const kModule = "lxr_Tavik";
 // "Błąd w funkcji Tavik::SetPropertiesFormForm()."
-const char* const kSettingsError = "B\xB3\xB9" "d w funkcji Tavik::SetPropertiesFormForm().";
+const char* const kSettingsError = "B\xB3\xB9"
+                                   "d w funkcji Tavik::SetPropertiesFormForm().";
 
 double timeOfDay()
 {
@@ -167,7 +168,10 @@ void CTavik::readSwitches()
 void CTavik::logProperties() const
 {
     // "Właściwości: "
-    std::string text = "W\xB3" "a\x9C" "ciwo\x9C" "ci: ";
+    std::string text = "W\xB3"
+                       "a\x9C"
+                       "ciwo\x9C"
+                       "ci: ";
     text += keyValue("Poziom=", props.Poziom + 1);
     text += keyValue("CzasTreningu=", props.CzasTreningu);
     text += keyValue("CzasReakcji=", props.CzasReakcji);

@@ -2,12 +2,12 @@
 
 #include "engine/CCwiczenie.h"
 #include "engine/CProperties.h"
-#include "material/CVektorPoziomow.h"
 #include "engine/CWyniki.h"
-#include "material/LevelCounts.h"
 #include "engine/Lcg.h"
-#include "resources/Resdatfile.h"
 #include "engine/TRN_RESULTS.h"
+#include "material/CVektorPoziomow.h"
+#include "material/LevelCounts.h"
+#include "resources/Resdatfile.h"
 
 #include <cstdint>
 #include <functional>
@@ -102,11 +102,11 @@ public:
     std::vector<CWyniki> answers;
     TRN_RESULTS results;
     std::vector<TRN_RESULTS> segmentResults;
-    double pauseTotal = 0;        // days
-    double trainingStart = 0;     // date-time
-    char levelDecision = 0;       // 0 none yet, 'C' kept, 'N' raised, 'P' lowered
+    double pauseTotal = 0;    // days
+    double trainingStart = 0; // date-time
+    char levelDecision = 0;   // 0 none yet, 'C' kept, 'N' raised, 'P' lowered
     int32_t taskCounter = 0;
-    LevelCounts levelCounts;      // expressionLevels, sentenceLevels, verbLevels
+    LevelCounts levelCounts; // expressionLevels, sentenceLevels, verbLevels
 
 private:
     bool readNumbers();

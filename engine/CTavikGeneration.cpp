@@ -67,14 +67,16 @@ bool CTavik::hasMaterialFor(int32_t level) const
     int32_t n = slotCount();
     switch (kindOfLevel(level)) {
     case MaterialKind::Expressions:
-    case MaterialKind::Verbs: return remaining >= n && remaining > 0;
+    case MaterialKind::Verbs:
+        return remaining >= n && remaining > 0;
     case MaterialKind::Sentences: {
         if (remaining < n || remaining <= 0)
             return false;
         CPoziom copy = material.getLevel(level);
         return !props.Wykluczenia || CVektorPoziomow::countFreeTags(copy) >= n;
     }
-    default: return remaining > 0;
+    default:
+        return remaining > 0;
     }
 }
 

@@ -1,17 +1,18 @@
 // Level decisions and the segments of answers they close.
 #include "engine/CTavik.h"
 
-#include "support/Clock.h"
-#include "support/Log.h"
 #include "engine/SegmentScore.h"
 #include "engine/SettingsControls.h"
+#include "support/Clock.h"
+#include "support/Log.h"
 
 #include <algorithm>
 
 bool CTavik::decideLevel(int32_t bound)
 {
     auto n = static_cast<int32_t>(answers.size());
-    auto c = static_cast<int32_t>(std::count_if(answers.begin(), answers.end(), [](const CWyniki& a) { return a.correct; }));
+    auto c = static_cast<int32_t>(
+        std::count_if(answers.begin(), answers.end(), [](const CWyniki& a) { return a.correct; }));
     if (n < 1)
         n = 100;
     double percent = c * 100.0 / n;

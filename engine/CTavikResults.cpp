@@ -2,12 +2,12 @@
 // delivery to the host.
 #include "engine/CTavik.h"
 
+#include "engine/SettingsControls.h"
 #include "support/Clock.h"
 #include "support/Cp1250.h"
 #include "support/DateTime.h"
 #include "support/Log.h"
 #include "support/Parlist.h"
-#include "engine/SettingsControls.h"
 
 #include <algorithm>
 #include <charconv>
@@ -97,7 +97,10 @@ std::string CTavik::closeTraining(bool userBreak, ResultsCallback callback)
     double percent = results.Total < props.MinLiczbaZadan ? 0 : 99;
     std::string text = closingText(percent, userBreak);
     // "Zamknięcie: "
-    LogWrite("lxr_Tavik", "Zamkni\xEA" "cie: " + text);
+    LogWrite("lxr_Tavik",
+        "Zamkni\xEA"
+        "cie: "
+            + text);
     deliverResults(percent, userBreak, callback);
     return text;
 }

@@ -8,12 +8,12 @@
 // fixed: every numeric field at its place, the two texts as pointers to NUL-terminated
 // Windows-1250 strings (null for an empty text, valid only during the callback).
 struct TRN_RESULTS {
-    double startTime = 0;      // date-time of the reset
-    double workTime = 0;       // days
-    double pauseTime = 0;      // days
-    int32_t hostValue1 = 0;    // given to ShowExerForm, returned unchanged
+    double startTime = 0;   // date-time of the reset
+    double workTime = 0;    // days
+    double pauseTime = 0;   // days
+    int32_t hostValue1 = 0; // given to ShowExerForm, returned unchanged
     int32_t hostValue2 = 0;
-    int32_t LevelStart = 100;  // 1-based virtual level; 100 without answers
+    int32_t LevelStart = 100; // 1-based virtual level; 100 without answers
     int32_t LevelStop = 0;
     int32_t Correct = 0;
     int32_t Incorrect = 0;
@@ -22,15 +22,15 @@ struct TRN_RESULTS {
     int32_t Pauses = 0;
     int32_t RepetUsed = 0;
     int32_t CorrectionUsed = 0;
-    float score = 0;           // -100 to 100
-    float minReaction = 60;    // whole seconds
+    float score = 0;        // -100 to 100
+    float minReaction = 60; // whole seconds
     float maxReaction = 0;
     float avgReaction = 0;
     int32_t reserved1 = 0;
     const char* Script = nullptr;
     const char* Props = nullptr;
-    double Percent = 0;        // 99 when the training counts, else 0
-    uint8_t UsrBreak = 0;      // 1 when the user broke the training off
+    double Percent = 0;   // 99 when the training counts, else 0
+    uint8_t UsrBreak = 0; // 1 when the user broke the training off
     uint8_t reserved2[7] = {};
 };
 

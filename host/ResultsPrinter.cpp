@@ -1,8 +1,8 @@
 #include "host/ResultsPrinter.h"
 
+#include "engine/TRN_RESULTS.h"
 #include "support/Cp1250.h"
 #include "support/DateTime.h"
-#include "engine/TRN_RESULTS.h"
 
 #include <cstdio>
 

@@ -7,16 +7,16 @@
 //   tavik-host --headless [--answers N] [--size WxH]
 //                                  without a display: one scripted training of N answers given
 //                                  with Enter a few seconds apart, then Esc; virtual time
-#include "support/Cp1250.h"
-#include "support/DateTime.h"
-#include "widgets/HeadlessBackend.h"
 #include "host/HostEnvironment.h"
 #include "host/HostSettingsWindow.h"
 #include "host/ModuleLibrary.h"
-#include "support/ProcessInfo.h"
 #include "host/ResultsPrinter.h"
-#include "widgets/sdl/SdlBackend.h"
+#include "support/Cp1250.h"
+#include "support/DateTime.h"
+#include "support/ProcessInfo.h"
+#include "widgets/HeadlessBackend.h"
 #include "widgets/Widgets.h"
+#include "widgets/sdl/SdlBackend.h"
 
 #include <clocale>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "material/AuditResources.h"
 
 #include "material/CVektorPoziomow.h"
-#include "support/Log.h"
 #include "resources/Resdatfile.h"
+#include "support/Log.h"
 
 namespace {
 
@@ -45,7 +45,12 @@ void forEachMissing(const RESDATFILE& dataFile, const CVektorPoziomow& material,
 
 void appendLine(std::string& text, int32_t level, int32_t set, const std::string& name)
 {
-    text.append("\nPoziom: ").append(std::to_string(level)).append("\t").append(std::to_string(set)).append(":\t").append(name);
+    text.append("\nPoziom: ")
+        .append(std::to_string(level))
+        .append("\t")
+        .append(std::to_string(set))
+        .append(":\t")
+        .append(name);
 }
 
 } // namespace
@@ -53,8 +58,9 @@ void appendLine(std::string& text, int32_t level, int32_t set, const std::string
 std::vector<MissingResource> findMissingResources(const RESDATFILE& dataFile, const CVektorPoziomow& material)
 {
     std::vector<MissingResource> missing;
-    forEachMissing(dataFile, material,
-        [&](int32_t level, int32_t set, const std::string& name) { missing.push_back({level, set, name}); });
+    forEachMissing(dataFile, material, [&](int32_t level, int32_t set, const std::string& name) {
+        missing.push_back({ level, set, name });
+    });
     return missing;
 }
 
@@ -68,7 +74,8 @@ std::string missingListText(const std::vector<MissingResource>& missing)
 
 void auditResources(const RESDATFILE& dataFile, const CVektorPoziomow& material)
 {
-    std::string entry = "Lista brakuj\xB9" "cych zasob\xF3w:";
+    std::string entry = "Lista brakuj\xB9"
+                        "cych zasob\xF3w:";
     forEachMissing(dataFile, material,
         [&](int32_t level, int32_t set, const std::string& name) { appendLine(entry, level, set, name); });
     LogWrite("lxr_Tavik", std::move(entry));

@@ -3,16 +3,25 @@
 const std::string& CElement::field(Field f) const
 {
     switch (f) {
-    case Text: return text;
-    case Verb: return verb;
-    case Before: return before;
-    case After: return after;
-    case Bracket: return bracket;
-    case Picture: return picture;
-    case Sound: return sound;
-    case Answer: return answer;
+    case Text:
+        return text;
+    case Verb:
+        return verb;
+    case Before:
+        return before;
+    case After:
+        return after;
+    case Bracket:
+        return bracket;
+    case Picture:
+        return picture;
+    case Sound:
+        return sound;
+    case Answer:
+        return answer;
     case Tag:
-    case FieldCount: break;
+    case FieldCount:
+        break;
     }
     return tag;
 }

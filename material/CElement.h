@@ -16,7 +16,7 @@ struct CElement {
     std::string picture; // photo "fot\" + picture + ".jpg"
     std::string sound;   // recording "wav\Tavik\" + sound (blanks as "_") + ".wav"
     std::string answer;
-    std::string tag;     // group number or sentence designator
+    std::string tag; // group number or sentence designator
 
     const std::string& field(Field f) const;
     std::string& field(Field f);

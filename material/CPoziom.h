@@ -8,7 +8,7 @@
 
 // One difficulty level of one kind.
 struct CPoziom {
-    std::vector<CZestaw> sets;      // in file order; the position is the set index
-    std::vector<int32_t> used;      // set indices drawn in the current pass (repeats possible)
-    std::vector<std::string> tags;  // scratch list of the tag-counting operations
+    std::vector<CZestaw> sets;     // in file order; the position is the set index
+    std::vector<int32_t> used;     // set indices drawn in the current pass (repeats possible)
+    std::vector<std::string> tags; // scratch list of the tag-counting operations
 };

@@ -1,7 +1,7 @@
 #include "material/CVektorPoziomow.h"
 
-#include "support/Convert.h"
 #include "material/ListLine.h"
+#include "support/Convert.h"
 
 #include <algorithm>
 
@@ -106,7 +106,7 @@ void CVektorPoziomow::addLevel(const CPoziom& level)
 
 void CVektorPoziomow::addMapEntry(int32_t realIndex, int32_t kind)
 {
-    map.push_back({realIndex, kind});
+    map.push_back({ realIndex, kind });
 }
 
 void CVektorPoziomow::setKindOrder(std::string_view text)

@@ -21,7 +21,7 @@ class CVektorPoziomow {
 public:
     std::vector<CPoziom> levels;
     std::vector<CMapowania> map;
-    std::vector<int32_t> kindOrder {2, 0, 1};
+    std::vector<int32_t> kindOrder { 2, 0, 1 };
 
     int32_t setCount(int32_t r) const;       // 0 outside the levels
     int32_t remainingCount(int32_t r) const; // sets minus used entries (may be negative); 0 outside

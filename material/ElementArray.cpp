@@ -13,7 +13,8 @@ void checkIndex(size_t i)
 } // namespace
 
 ElementArray::ElementArray(const ElementArray& other)
-    : m_first(other.m_first), m_rest(other.m_rest ? std::make_unique<Rest>(*other.m_rest) : nullptr)
+    : m_first(other.m_first)
+    , m_rest(other.m_rest ? std::make_unique<Rest>(*other.m_rest) : nullptr)
 {
 }
 

@@ -35,7 +35,11 @@ public:
 
     class const_iterator {
     public:
-        const_iterator(const ElementArray* owner, size_t index) : m_owner(owner), m_index(index) { }
+        const_iterator(const ElementArray* owner, size_t index)
+            : m_owner(owner)
+            , m_index(index)
+        {
+        }
         const CElement& operator*() const { return (*m_owner)[m_index]; }
         const_iterator& operator++()
         {
@@ -48,8 +52,8 @@ public:
         const ElementArray* m_owner;
         size_t m_index;
     };
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, kSize}; }
+    const_iterator begin() const { return { this, 0 }; }
+    const_iterator end() const { return { this, kSize }; }
 
 private:
     static const CElement& emptyOrThrow(size_t i);

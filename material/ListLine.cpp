@@ -4,7 +4,7 @@ namespace listline {
 
 namespace {
 
-const std::string kSie = "si\xEA";           // "się"
+const std::string kSie = "si\xEA"; // "się"
 const std::string kNoAnswer = "< brak >";
 
 struct Split {
@@ -18,8 +18,8 @@ Split splitAtBlank(std::string_view text)
 {
     size_t blank = text.find(' ');
     if (blank == std::string_view::npos)
-        return {std::string_view(), text};
-    return {text.substr(0, blank), text.substr(blank + 1)};
+        return { std::string_view(), text };
+    return { text.substr(0, blank), text.substr(blank + 1) };
 }
 
 std::string joined(std::string_view a, std::string_view b)

@@ -2,30 +2,40 @@
 
 #include "material/LevelCountsReceiver.h"
 #include "material/ListLine.h"
-#include "support/Log.h"
 #include "material/MaterialKind.h"
 #include "resources/Memistream.h"
 #include "resources/Resdatfile.h"
+#include "support/Log.h"
 
 #include <exception>
 
-const char* const kMaterialListNames[3] = {
-    "lxr_Tav_ik_Wyrazenia.txt", "lxr_Tav_ik_Zdania.txt", "lxr_Tav_ik_Czasowniki.txt"};
+const char* const kMaterialListNames[3]
+    = { "lxr_Tav_ik_Wyrazenia.txt", "lxr_Tav_ik_Zdania.txt", "lxr_Tav_ik_Czasowniki.txt" };
 
 namespace {
 
 const char* const kModule = "lxr_Tavik";
-const char* const kKindNames[3] = {("Wyra\xBF" "enia"), "Zdania", "Czasowniki"};
-const char* const kLoadError = "Wyst\xB9pi\xB3 b\xB3\xB9" "d przy \xB3" "adowaniu zasob\xF3w";
+const char* const kKindNames[3] = { ("Wyra\xBF"
+                                     "enia"),
+    "Zdania", "Czasowniki" };
+const char* const kLoadError = "Wyst\xB9pi\xB3 b\xB3\xB9"
+                               "d przy \xB3"
+                               "adowaniu zasob\xF3w";
 
 std::string startMessage(int32_t kind)
 {
-    return std::string("Rozpocz\xEA" "cie \xB3" "adowania zasob\xF3w (") + kKindNames[kind] + ").";
+    return std::string("Rozpocz\xEA"
+                       "cie \xB3"
+                       "adowania zasob\xF3w (")
+        + kKindNames[kind] + ").";
 }
 
 std::string doneMessage(int32_t kind)
 {
-    return std::string("\xA3" "adowanie zasob\xF3w zako\xF1" "czone pomy\x9Clnie (") + kKindNames[kind] + ").";
+    return std::string("\xA3"
+                       "adowanie zasob\xF3w zako\xF1"
+                       "czone pomy\x9Clnie (")
+        + kKindNames[kind] + ").";
 }
 
 // Numbers the element lines of a level in groups of six: "1" for the first six, "2" for the
@@ -52,7 +62,10 @@ private:
 // characters, but cutting or splitting a longer one would silently change the material.
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view bytes) : m_rest(bytes) { }
+    explicit LineCursor(std::string_view bytes)
+        : m_rest(bytes)
+    {
+    }
 
     bool next(std::string_view& line)
     {
@@ -86,7 +99,9 @@ size_t elementLinesAhead(LineCursor cursor)
 class ListLoader {
 public:
     ListLoader(CVektorPoziomow& material, LevelCounts& counts, LevelCountsReceiver* form)
-        : m_material(material), m_counts(counts), m_form(form)
+        : m_material(material)
+        , m_counts(counts)
+        , m_form(form)
     {
     }
 
@@ -158,9 +173,12 @@ void ListLoader::addElementLine(std::string_view line, int32_t kind)
 CElement ListLoader::element(std::string_view body, int32_t kind)
 {
     switch (kind) {
-    case MaterialKind::Expressions: return listline::expressionElement(body, m_fileLevel + 1, m_groups.next());
-    case MaterialKind::Sentences: return listline::sentenceElement(body, m_setName);
-    default: return listline::verbElement(body, m_groups.next());
+    case MaterialKind::Expressions:
+        return listline::expressionElement(body, m_fileLevel + 1, m_groups.next());
+    case MaterialKind::Sentences:
+        return listline::sentenceElement(body, m_setName);
+    default:
+        return listline::verbElement(body, m_groups.next());
     }
 }
 
@@ -174,8 +192,8 @@ bool fail(std::string message, std::string* failure)
 
 } // namespace
 
-bool loadMaterial(const RESDATFILE& dataFile, CVektorPoziomow& material, LevelCounts& counts,
-    LevelCountsReceiver* form, std::string* failure)
+bool loadMaterial(const RESDATFILE& dataFile, CVektorPoziomow& material, LevelCounts& counts, LevelCountsReceiver* form,
+    std::string* failure)
 {
     for (const char* name : kMaterialListNames) {
         if (dataFile.FindEntry(name) < 0)

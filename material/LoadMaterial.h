@@ -22,5 +22,5 @@ extern const char* const kMaterialListNames[3];
 // Lines are read whole, whatever their length. Element lines before the first level marker of
 // a list belong to no level and are dropped, in every list alike, without touching the
 // sentence name that carries over.
-bool loadMaterial(const RESDATFILE& dataFile, CVektorPoziomow& material, LevelCounts& counts,
-    LevelCountsReceiver* form, std::string* failure = nullptr);
+bool loadMaterial(const RESDATFILE& dataFile, CVektorPoziomow& material, LevelCounts& counts, LevelCountsReceiver* form,
+    std::string* failure = nullptr);

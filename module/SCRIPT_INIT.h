@@ -6,8 +6,8 @@
 // texts at fixed offsets, 160 bytes in all.
 struct SCRIPT_INIT {
     char category[50]; // the group of exercises the module belongs to
-    char title[80]; // the full title the host shows
-    char code[30]; // the short module code
+    char title[80];    // the full title the host shows
+    char code[30];     // the short module code
 };
 
 static_assert(sizeof(SCRIPT_INIT) == 160);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "module/SCRIPT_INIT.h"
 #include "engine/TRN_RESULTS.h"
+#include "module/SCRIPT_INIT.h"
 
 #include <cstdint>
 
@@ -19,7 +19,7 @@ class TTavikPanelForm;
 namespace script {
 
 using InitializeScriptForms = int (*)(TApplication* application, TScreen* screen); // 0, or -1
-using ShowExerForm = int (*)(int32_t first, int32_t second); // 0, or -1
+using ShowExerForm = int (*)(int32_t first, int32_t second);                       // 0, or -1
 using GetExerFormAddress = TTavikMainForm* (*)();
 using GetPropFormAddress = TTavikPanelForm* (*)();
 using GetPanelAddress = TPanel* (*)();

@@ -2,7 +2,6 @@
 
 #include "resources/Resdatfile.h"
 
-
 memistream::memistream(const RESDATFILE& archive, const std::string& name)
 {
     int32_t index = archive.FindEntry(name);

@@ -52,12 +52,13 @@ uint8_t typeFromName(const std::string& lowerName)
     return 255;
 }
 
-RESDATFILE::RESDATFILE(std::string path) : fileName(std::move(path))
+RESDATFILE::RESDATFILE(std::string path)
+    : fileName(std::move(path))
 {
     m_fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0)
         return;
-    struct stat st {};
+    struct stat st { };
     if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(m_fd);
         m_fd = -1;
@@ -173,7 +174,8 @@ bool RESDATFILE::ReadEntry(int32_t index, void* destination) const
 {
     if (index < 0 || static_cast<size_t>(index) >= header.size() || m_fd < 0)
         return false;
-    return readAt(header[index].offset, static_cast<unsigned char*>(destination), static_cast<size_t>(entrySize(index)));
+    return readAt(
+        header[index].offset, static_cast<unsigned char*>(destination), static_cast<size_t>(entrySize(index)));
 }
 
 bool RESDATFILE::ReadEntry(int32_t index, std::vector<unsigned char>& destination) const

@@ -7,10 +7,10 @@
 
 // One directory entry of the archive.
 struct FILEENTRY {
-    std::string name;    // lower case, Windows-1250, "\" between folders
-    int32_t size = 0;    // bytes of data
-    int32_t offset = 0;  // absolute position of the data in the file
-    uint8_t type = 255;  // 1 text, 2 JPEG, 3 WAV, 4 BMP, 255 unknown, or the code stored
+    std::string name;   // lower case, Windows-1250, "\" between folders
+    int32_t size = 0;   // bytes of data
+    int32_t offset = 0; // absolute position of the data in the file
+    uint8_t type = 255; // 1 text, 2 JPEG, 3 WAV, 4 BMP, 255 unknown, or the code stored
 };
 
 // The directory, sorted ascending by name (byte-wise unsigned, a prefix first).

@@ -2,12 +2,12 @@
 // and the material, and what the engine does to the window.
 #include "screen/TTavikMainForm.h"
 
-#include "settings/CaptureSettings.h"
-#include "support/Clock.h"
 #include "controlbar/ControlPanel.h"
-#include "summary/InfoPanel.h"
-#include "settings/TTavikPanelForm.h"
 #include "screen/TrainingState.h"
+#include "settings/CaptureSettings.h"
+#include "settings/TTavikPanelForm.h"
+#include "summary/InfoPanel.h"
+#include "support/Clock.h"
 
 #include <algorithm>
 

@@ -45,19 +45,19 @@ public:
     TShape* ShapeZdanie = nullptr;
     TLabel* LabelZdanie = nullptr;
     TShape* SKursor = nullptr;
-    TTimer* TimerSec = nullptr; // 1000 ms: the tick of the training
-    TTimer* TimerOpoznienie = nullptr; // 200 ms repeat guard; 14 ms for the time-out clock
-    TTimer* TimerTics = nullptr; // 500 ms: blinking of the target frame
+    TTimer* TimerSec = nullptr;                  // 1000 ms: the tick of the training
+    TTimer* TimerOpoznienie = nullptr;           // 200 ms repeat guard; 14 ms for the time-out clock
+    TTimer* TimerTics = nullptr;                 // 500 ms: blinking of the target frame
     std::array<TLabel*, kSlots> designLabels {}; // Label1..Label6, empty
 
     // The control arrays; slot s stands for the components numbered s + 1.
     std::array<TShape*, kSlots> captionShapes {}; // Shape1..Shape6
-    std::array<TShape*, kSlots> photoShapes {}; // Shape11..Shape16
+    std::array<TShape*, kSlots> photoShapes {};   // Shape11..Shape16
     std::array<TPanel*, kSlots> captionPanels {}; // Panel1..Panel6
-    std::array<TPanel*, kSlots> framePanels {}; // Panel11..Panel16
-    std::array<TImage*, kSlots> photos {}; // Image1..Image6
-    std::array<TPanel*, kSlots> photoPanels {}; // PRys1..PRys6
-    std::array<TShape*, kSlots> answerFrames {}; // SRamkaOdpowiedzi1..6
+    std::array<TPanel*, kSlots> framePanels {};   // Panel11..Panel16
+    std::array<TImage*, kSlots> photos {};        // Image1..Image6
+    std::array<TPanel*, kSlots> photoPanels {};   // PRys1..PRys6
+    std::array<TShape*, kSlots> answerFrames {};  // SRamkaOdpowiedzi1..6
 
     // The labels of one show (made when shown, freed when closed); null outside a training.
     std::array<TCleverLabel*, kSlots> captionLabels {};
@@ -66,13 +66,13 @@ public:
 
     CTavik engine;
     ResultsCallback resultsCallback = nullptr; // null: no callback
-    ControlPanel* controlBar = nullptr; // the bar of the current (or last) show
-    InfoPanel* summaryPanel = nullptr; // the pause summary; hidden
+    ControlPanel* controlBar = nullptr;        // the bar of the current (or last) show
+    InfoPanel* summaryPanel = nullptr;         // the pause summary; hidden
     bool materialFailed = false;
     bool trainingOver = false;
     bool userBreak = false;
-    int32_t tempo = 1; // 1 slow, 2 normal, 3 fast
-    double showTime = 0; // date-time of the show
+    int32_t tempo = 1;      // 1 slow, 2 normal, 3 fast
+    double showTime = 0;    // date-time of the show
     double screenStart = 0; // date-time the current screen was built
     int32_t idleSeconds = 0;
     bool autoReplayPending = true;

@@ -3,13 +3,13 @@
 #include "screen/TTavikMainForm.h"
 
 #include "controlbar/ControlPanel.h"
-#include "support/Cp1250.h"
-#include "summary/InfoPanel.h"
 #include "media/Media.h"
-#include "support/ProcessInfo.h"
-#include "settings/TTavikPanelForm.h"
 #include "screen/TrainingState.h"
 #include "screen/cleverlabel/UntCleverLabel.h"
+#include "settings/TTavikPanelForm.h"
+#include "summary/InfoPanel.h"
+#include "support/Cp1250.h"
+#include "support/ProcessInfo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 #include "screen/TTavikMainForm.h"
 
 #include "controlbar/ControlPanel.h"
-#include "support/Log.h"
 #include "media/Media.h"
 #include "screen/TrainingState.h"
+#include "support/Log.h"
 
 #include <algorithm>
 

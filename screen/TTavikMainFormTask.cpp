@@ -3,14 +3,14 @@
 #include "screen/TTavikMainForm.h"
 
 #include "controlbar/ControlPanel.h"
-#include "support/Cp1250.h"
-#include "widgets/GraphicError.h"
-#include "support/Log.h"
 #include "material/MaterialKind.h"
 #include "media/Media.h"
 #include "screen/SentenceText.h"
 #include "screen/TrainingState.h"
 #include "screen/cleverlabel/UntCleverLabel.h"
+#include "support/Cp1250.h"
+#include "support/Log.h"
+#include "widgets/GraphicError.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "screen/TTavikMainForm.h"
 
 #include "controlbar/ControlPanel.h"
+#include "media/Media.h"
+#include "screen/TrainingState.h"
 #include "support/Cp1250.h"
 #include "support/DateTime.h"
-#include "media/Media.h"
 #include "support/Mytime.h"
-#include "screen/TrainingState.h"
 
 #include <algorithm>
 

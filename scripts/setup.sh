@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain and test tools (a fresh machine usually has these)
-  g++ clang cmake ninja-build python3 libclang-rt-14-dev
+  g++ clang clang-format cmake ninja-build python3 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # libraries of the module and the widget layer
   libjpeg62-turbo-dev libpng-dev libfontconfig-dev libfreetype-dev libsqlite3-dev

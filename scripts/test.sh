@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 python3 scripts/check-layers.py
+scripts/check-format.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -3,7 +3,6 @@
 #include "settings/GroupBuilder.h"
 #include "settings/PolishText.h"
 
-
 struct CBasePanelCont::RowSpec {
     const char* check;
     const char* label;
@@ -37,10 +36,14 @@ const CBasePanelCont::RowSpec kRows[5] = {
 } // namespace
 
 CBasePanelCont::CBasePanelCont(TComponent* owner, const Options& options)
-    : TForm(owner), rowPowtPrez(options.rowPowtPrez), rowMinLiczbaZadan(options.rowMinLiczbaZadan),
-      switchPoziom(options.switchPoziom), switchCzasTreningu(options.switchCzasTreningu),
-      switchCzasReakcji(options.switchCzasReakcji), switchLiczbaPoprawek(options.switchLiczbaPoprawek),
-      switchLiczbaPowtPrez(options.switchLiczbaPowtPrez)
+    : TForm(owner)
+    , rowPowtPrez(options.rowPowtPrez)
+    , rowMinLiczbaZadan(options.rowMinLiczbaZadan)
+    , switchPoziom(options.switchPoziom)
+    , switchCzasTreningu(options.switchCzasTreningu)
+    , switchCzasReakcji(options.switchCzasReakcji)
+    , switchLiczbaPoprawek(options.switchLiczbaPoprawek)
+    , switchLiczbaPowtPrez(options.switchLiczbaPowtPrez)
 {
 }
 
@@ -57,11 +60,11 @@ void CBasePanelCont::BuildBasicGroup(TWinControl& host, TComponent* owner, TColo
     group.title(pl("Ustawienia podstawowe"));
     setHints({ &group.group() }, pl("Ustawienia podstawowe."));
 
-    Row members[5] = { { CkPoziom, LPoziom, EPoziom, UDPoziom },
-        { CkCzasTreningu, LCzasTreningu, ECzasTreningu, UDCzasTreningu },
-        { CkCzasReakcji, LCzasReakcji, ECzasReakcji, UDCzasReakcji },
-        { CkLiczbaPoprawek, LLiczbaPoprawek, ELiczbaPoprawek, UDLiczbaPoprawek },
-        { CkLiczbaPowtPrez, LLiczbaPowtPrez, ELiczbaPowtPrez, UDLiczbaPowtPrez } };
+    Row members[5]
+        = { { CkPoziom, LPoziom, EPoziom, UDPoziom }, { CkCzasTreningu, LCzasTreningu, ECzasTreningu, UDCzasTreningu },
+              { CkCzasReakcji, LCzasReakcji, ECzasReakcji, UDCzasReakcji },
+              { CkLiczbaPoprawek, LLiczbaPoprawek, ELiczbaPoprawek, UDLiczbaPoprawek },
+              { CkLiczbaPowtPrez, LLiczbaPowtPrez, ELiczbaPowtPrez, UDLiczbaPowtPrez } };
     const bool switchable[5]
         = { switchPoziom, switchCzasTreningu, switchCzasReakcji, switchLiczbaPoprawek, switchLiczbaPowtPrez };
     for (int k = 0; k < 4; ++k)
@@ -84,9 +87,10 @@ void CBasePanelCont::buildRow(GroupBuilder& group, const RowSpec& design, int to
     row.check = group.checkBox(design.check, pl(design.caption), Bounds(w / 12, top, 4 * w / 6, 17), design.checked);
     row.label = group.label(design.label, pl(design.caption), w / 12, top);
     const int centre = row.check->height();
-    row.edit = group.numberEdit(design.edit, std::to_string(design.position), Bounds(w - 47, top + (centre - 21) / 2, 25, 21));
-    row.upDown = group.upDown(
-        design.upDown, *row.edit, Bounds(w - 22, top + (centre - 24) / 2, 17, 24), design.min, design.max, design.position);
+    row.edit = group.numberEdit(
+        design.edit, std::to_string(design.position), Bounds(w - 47, top + (centre - 21) / 2, 25, 21));
+    row.upDown = group.upDown(design.upDown, *row.edit, Bounds(w - 22, top + (centre - 24) / 2, 17, 24), design.min,
+        design.max, design.position);
     setHints({ row.check, row.edit, row.upDown }, pl(design.hint));
     row.check->setVisible(switchable);
     row.label->setVisible(!switchable);
@@ -124,9 +128,8 @@ void CBasePanelCont::buildListRows(GroupBuilder& group, int pitch)
 {
     const int info = 5 + rowPowtPrez + rowMinLiczbaZadan;
     TLabel* infoLabel = group.label("", "Informacja", 16, info * pitch + 6);
-    CBInfoPanel = group.dropDown("CBInfoPanel",
-        Bounds(116, infoLabel->top() + (infoLabel->height() - 24) / 2, 80, 24), { "brak", "poziom", "wszystko" }, 1,
-        fontSize);
+    CBInfoPanel = group.dropDown("CBInfoPanel", Bounds(116, infoLabel->top() + (infoLabel->height() - 24) / 2, 80, 24),
+        { "brak", "poziom", "wszystko" }, 1, fontSize);
     setHints({ infoLabel, CBInfoPanel }, pl("Informacja wyswietlana na pasku\nkontrolnym cwiczenia."));
 
     const int tempo = info + 1;

@@ -20,7 +20,7 @@ class CBasePanelCont : public TForm {
 public:
     // Which rows the basic group has and which of them the user can switch off.
     struct Options {
-        bool rowPowtPrez = true;       // the "Dod. prez. słuch." row
+        bool rowPowtPrez = true;        // the "Dod. prez. słuch." row
         bool rowMinLiczbaZadan = false; // the "Min. liczba zadań" row
         bool switchPoziom = true;
         bool switchCzasTreningu = false;

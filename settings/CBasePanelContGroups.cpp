@@ -2,9 +2,9 @@
 // and the rules that tie their controls together.
 #include "settings/CBasePanelCont.h"
 
-#include "support/Convert.h"
 #include "settings/GroupBuilder.h"
 #include "settings/PolishText.h"
+#include "support/Convert.h"
 
 #include <algorithm>
 
@@ -59,8 +59,8 @@ void CBasePanelCont::BuildThresholdGroup(TWinControl& host, TComponent* owner, T
 // A row of the threshold group: its transparent label, the edit centred on the label and the
 // "%" sign; the label and the edit get the row's hint when it has one. The label is handed
 // back through rowLabel when given.
-TEdit* CBasePanelCont::buildThresholdRow(GroupBuilder& group, int row, const char* caption, const char* name,
-    int width, const std::string& hint, TLabel** rowLabel)
+TEdit* CBasePanelCont::buildThresholdRow(GroupBuilder& group, int row, const char* caption, const char* name, int width,
+    const std::string& hint, TLabel** rowLabel)
 {
     const int w = group.width(), h = group.height();
     const int top = (h - h / 5 - h / 6) * row / 3 + h / 12;
@@ -96,7 +96,8 @@ void CBasePanelCont::BuildFeedbackGroup(TWinControl& host, TComponent* owner, TC
     group.title(pl("Inf. zwrotna o wykonaniu"));
     const int h = group.height();
     CkInformacjaWzrokowa = group.checkBox("CkInformacjaWzrokowa", "wzrokowa", Bounds(21, 6 * h / 20, 140, 17), true);
-    CkInformacjaSluchowa = group.checkBox("CkInformacjaSluchowa", pl("słuchowa"), Bounds(21, 10 * h / 20, 140, 17), false);
+    CkInformacjaSluchowa
+        = group.checkBox("CkInformacjaSluchowa", pl("słuchowa"), Bounds(21, 10 * h / 20, 140, 17), false);
     CkInformacjaZmianyPoziomu
         = group.checkBox("CkInformacjaZmianyPoziomu", "zmiana poziomu", Bounds(21, 14 * h / 20, 140, 17), false);
 }

@@ -72,11 +72,13 @@ void CThisPanelCont::BuildAidsGroup(TWinControl& host, TComponent* owner, TColor
     GroupBuilder group(host, owner, colour, Bounds(15, host.height() - 125 - 15, 200, 125));
     group.title("Pomoce");
     CkPodpis = group.checkBox("CkPodpis", pl("Podpisy zdjęć"), Bounds(16, 24, 159, 17), true);
-    CkTextPrezentacji = group.checkBox("CkTextPrezentacji", pl("Tekst prezentacji słuch."), Bounds(16, 45, 160, 17), false);
+    CkTextPrezentacji
+        = group.checkBox("CkTextPrezentacji", pl("Tekst prezentacji słuch."), Bounds(16, 45, 160, 17), false);
     CkPonownaPrez = group.checkBox("CkPonownaPrez", "Ponowna prezentacja", Bounds(16, 68, 150, 17), true);
     LOpoznienie = group.label("LOpoznienie", pl("Czas opóźnienia [s]"), 26, 90);
     EOpoznienie = group.numberEdit("EOpoznienie", "10", Bounds(152, 89, 20, 21));
-    UDOpoznienie = group.upDown("UDOpoznienie", *EOpoznienie, GroupBuilder::besideEdit(*EOpoznienie, 16, 24), 5, 30, 10);
+    UDOpoznienie
+        = group.upDown("UDOpoznienie", *EOpoznienie, GroupBuilder::besideEdit(*EOpoznienie, 16, 24), 5, 30, 10);
     CkPonownaPrez->onClick = [this](TObject*) {
         for (TControl* c : std::initializer_list<TControl*> { LOpoznienie, EOpoznienie, UDOpoznienie })
             c->setEnabled(CkPonownaPrez->checked());
@@ -127,6 +129,6 @@ void CThisPanelCont::BuildTaskOptionsGroup(TWinControl& host, TComponent* owner,
     group.title("Opcje zadania");
     const int w = group.width(), h = group.height();
     RBZnikanie = group.radioButton("RBZnikanie", pl("znikanie zdjęć"), Bounds(w / 8, 7 * h / 20, 4 * w / 5, 17), true);
-    RBUzupelnianie
-        = group.radioButton("RBUzupelnianie", pl("uzupełnianie zdjęć"), Bounds(w / 8, 13 * h / 20, 4 * w / 5, 17), false);
+    RBUzupelnianie = group.radioButton(
+        "RBUzupelnianie", pl("uzupełnianie zdjęć"), Bounds(w / 8, 13 * h / 20, 4 * w / 5, 17), false);
 }

@@ -7,7 +7,9 @@
 #include "widgets/UpDown.h"
 
 FormControls::FormControls(const TComponent& form, std::string prefix, Capture capture)
-    : m_form(form), m_prefix(std::move(prefix)), m_capture(std::move(capture))
+    : m_form(form)
+    , m_prefix(std::move(prefix))
+    , m_capture(std::move(capture))
 {
 }
 

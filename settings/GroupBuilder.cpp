@@ -3,7 +3,8 @@
 #include "settings/PolishText.h"
 
 GroupBuilder::GroupBuilder(TWinControl& host, TComponent* owner, TColor colour, TRect bounds)
-    : m_owner(owner), m_colour(colour)
+    : m_owner(owner)
+    , m_colour(colour)
 {
     m_group = new TPanel(owner);
     m_group->setParent(&host);
@@ -54,8 +55,7 @@ TCheckBox* GroupBuilder::checkBox(const std::string& name, const std::string& ca
     return box;
 }
 
-TRadioButton* GroupBuilder::radioButton(
-    const std::string& name, const std::string& caption, TRect bounds, bool checked)
+TRadioButton* GroupBuilder::radioButton(const std::string& name, const std::string& caption, TRect bounds, bool checked)
 {
     auto* button = make<TRadioButton>(name, bounds);
     button->setCaption(caption);
@@ -94,8 +94,8 @@ TUpDown* GroupBuilder::upDown(const std::string& name, TEdit& edit, TRect bounds
     return upDown;
 }
 
-TComboBox* GroupBuilder::dropDown(const std::string& name, TRect bounds, std::initializer_list<const char*> utf8Items,
-    int selected, int fontSize)
+TComboBox* GroupBuilder::dropDown(
+    const std::string& name, TRect bounds, std::initializer_list<const char*> utf8Items, int selected, int fontSize)
 {
     auto* list = make<TComboBox>(name, bounds);
     list->setStyle(TComboBoxStyle::csDropDownList);

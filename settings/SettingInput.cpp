@@ -1,8 +1,8 @@
 #include "settings/SettingInput.h"
 
+#include "settings/TTavikPanelForm.h"
 #include "support/Convert.h"
 #include "support/Cp1250.h"
-#include "settings/TTavikPanelForm.h"
 
 #include <optional>
 

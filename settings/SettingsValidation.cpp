@@ -1,8 +1,8 @@
 #include "settings/SettingsValidation.h"
 
+#include "settings/PolishText.h"
 #include "widgets/Edit.h"
 #include "widgets/MessageDialog.h"
-#include "settings/PolishText.h"
 #include "widgets/UpDown.h"
 
 #include <algorithm>

@@ -9,7 +9,8 @@ const char* const kModuleCode = "Tavik";
 
 } // namespace
 
-TTavikPanelForm::TTavikPanelForm(TComponent* owner) : CThisPanelCont(owner)
+TTavikPanelForm::TTavikPanelForm(TComponent* owner)
+    : CThisPanelCont(owner)
 {
     setBorderStyle(TFormBorderStyle::bsNone);
     setClientWidth(608);
@@ -46,10 +47,17 @@ void TTavikPanelForm::setLevelMaximum(int32_t maximum)
 void TTavikPanelForm::setLevelCount(int32_t kind, int32_t count)
 {
     switch (kind) {
-    case 0: expressionLevels = count; break;
-    case 1: sentenceLevels = count; break;
-    case 2: verbLevels = count; break;
-    default: break;
+    case 0:
+        expressionLevels = count;
+        break;
+    case 1:
+        sentenceLevels = count;
+        break;
+    case 2:
+        verbLevels = count;
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/CThisPanelCont.h"
 #include "material/LevelCountsReceiver.h"
+#include "settings/CThisPanelCont.h"
 
 #include <string>
 #include <string_view>

@@ -20,9 +20,9 @@ public:
     void ShowSummary(const TRN_RESULTS& results, double timeLimit);
 
     // The value labels, each showing "Data" until filled.
-    TLabel* LZatrzymanie = nullptr; // date and time of the pause
+    TLabel* LZatrzymanie = nullptr;  // date and time of the pause
     TLabel* LCzasTreningu = nullptr; // training time so far
-    TLabel* LCzasDoKonca = nullptr; // time left
+    TLabel* LCzasDoKonca = nullptr;  // time left
     TLabel* LPoziomPoczatkowy = nullptr;
     TLabel* LPoziomAktualny = nullptr;
     TLabel* LPrawidlowe = nullptr;

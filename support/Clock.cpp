@@ -6,7 +6,7 @@
 
 double SystemClock::now() const
 {
-    timeval tv{};
+    timeval tv {};
     gettimeofday(&tv, nullptr);
     return dateTimeFromTimeT(tv.tv_sec) + tv.tv_usec / 1000 / 86'400'000.0;
 }

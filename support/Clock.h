@@ -19,7 +19,10 @@ public:
 // A clock that stands still until it is set or advanced.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(double start = 0.0) : m_now(start) { }
+    explicit ManualClock(double start = 0.0)
+        : m_now(start)
+    {
+    }
     double now() const override { return m_now; }
     void set(double now) { m_now = now; }
     void advanceSeconds(double seconds) { m_now += seconds / 86400.0; }

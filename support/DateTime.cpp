@@ -44,7 +44,8 @@ std::string format(double value, const char* pattern)
 
 double encodeDate(int year, int month, int day)
 {
-    return static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochOffset);
+    return static_cast<double>(
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochOffset);
 }
 
 double encodeTime(int hour, int minute, int second, int millisecond)
@@ -75,15 +76,15 @@ DateTimeParts decodeDateTime(double value)
 
 double dateTimeFromTimeT(std::time_t t)
 {
-    std::tm tm{};
+    std::tm tm {};
     localtime_r(&t, &tm);
-    return encodeDateTime({tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 0});
+    return encodeDateTime({ tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 0 });
 }
 
 std::tm toTm(double value)
 {
     DateTimeParts p = decodeDateTime(value);
-    std::tm tm{};
+    std::tm tm {};
     tm.tm_year = p.year - 1900;
     tm.tm_mon = p.month - 1;
     tm.tm_mday = p.day;

@@ -7,5 +7,8 @@
 // text meant for the user, shown by the application's exception display.
 class EConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const std::string& message) : std::runtime_error(message) { }
+    explicit EConvertError(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };

@@ -27,7 +27,7 @@ std::string moduleFolder(const std::string& module)
 
 bool isDirectory(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -106,7 +106,7 @@ void LogDeleteOld(const std::string& module)
         if (name.empty() || name[0] == '.' || !endsWith(name, ".log"))
             continue;
         std::string path = folder + "/" + name;
-        struct stat st {};
+        struct stat st { };
         if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
         if (today - dateTimeFromTimeT(st.st_mtime) > kKeepDays)

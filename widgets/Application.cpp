@@ -1,9 +1,9 @@
 #include "widgets/Application.h"
 
+#include "support/ProcessInfo.h"
 #include "widgets/EventLoop.h"
 #include "widgets/Form.h"
 #include "widgets/MessageDialog.h"
-#include "support/ProcessInfo.h"
 
 #include <climits>
 #include <unistd.h>

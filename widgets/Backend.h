@@ -14,7 +14,7 @@ class TWinControl;
 // it itself (the headless backend records it and lets a scripted responder answer).
 struct MessageBoxRequest {
     enum class Icon { none, error, warning, information, question };
-    std::string text; // Windows-1250, "\n" breaks lines
+    std::string text;    // Windows-1250, "\n" breaks lines
     std::string caption; // Windows-1250
     Icon icon = Icon::none;
     uint32_t buttons = 0; // TMsgDlgBtn flags (MessageDialog.h)
@@ -31,7 +31,7 @@ public:
     virtual ~Backend() = default;
     virtual const char* name() const = 0;
 
-    virtual Clock& clock() = 0; // local date and time
+    virtual Clock& clock() = 0;        // local date and time
     virtual int64_t ticks() const = 0; // milliseconds, monotonic
     // Waits for input until ticks() reaches deadline (-1: no deadline) and dispatches it.
     virtual void waitAndDispatch(int64_t deadline) = 0;
@@ -42,7 +42,7 @@ public:
 
     virtual void formShown(TForm&) { }
     virtual void formHidden(TForm&) { }
-    virtual void invalidate(TForm&) { } // the form needs rendering again
+    virtual void invalidate(TForm&) { }                 // the form needs rendering again
     virtual void focusChanged(TForm&, TWinControl*) { } // text input follows the focused edit
     virtual void screenCursorChanged(TCursor) { }
 

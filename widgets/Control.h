@@ -133,7 +133,7 @@ protected:
     virtual void parentChanged() { }
 
     void setBoundsQuiet(int left, int top, int width, int height); // no resize event
-    void setVisibleQuiet(bool visible) { m_visible = visible; } // no show or hide events
+    void setVisibleQuiet(bool visible) { m_visible = visible; }    // no show or hide events
     void inheritFromParent();
 
 private:

@@ -40,8 +40,8 @@ void formShown(TForm* form);
 void formHidden(TForm* form);
 void modalStarted(TForm* form);
 void modalEnded(TForm* form);
-const std::vector<TForm*>& forms(); // all existing forms, in creation order
+const std::vector<TForm*>& forms();        // all existing forms, in creation order
 const std::vector<TForm*>& visibleForms(); // bottom to top
-TForm* activeForm(); // the innermost modal form, else the top visible one
+TForm* activeForm();                       // the innermost modal form, else the top visible one
 
 } // namespace EventLoop

@@ -12,7 +12,7 @@ using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 using TKeyEvent = std::function<void(TObject* sender, uint16_t& key, TShiftState shift)>; // key = 0 swallows it
-using TKeyPressEvent = std::function<void(TObject* sender, char& key)>; // Windows-1250 character
+using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;                   // Windows-1250 character
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 using TUDClickEvent = std::function<void(TObject* sender, TUDBtnType button)>;

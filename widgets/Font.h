@@ -19,8 +19,8 @@ public:
 
     const std::string& name() const { return m_name; }
     void setName(const std::string& name);
-    int size() const; // points
-    void setSize(int points); // points; 0 and below are taken as 1
+    int size() const;                       // points
+    void setSize(int points);               // points; 0 and below are taken as 1
     int height() const { return m_height; } // negative: character height in pixels
     void setHeight(int height);
     int pixelSize() const; // the character height in pixels, at least 1

@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 struct FontEngine::Glyph {
-    int left = 0; // from the pen position to the bitmap's left edge
-    int top = 0; // from the baseline up to the bitmap's top row
+    int left = 0;    // from the pen position to the bitmap's left edge
+    int top = 0;     // from the baseline up to the bitmap's top row
     int advance = 0; // pixels
     int width = 0;
     int height = 0;

@@ -40,7 +40,7 @@ private:
     int advance(Face& face, int pixelSize, uint32_t codepoint);
     void setSize(Face& face, int pixelSize);
 
-    void* m_library = nullptr; // FT_Library
+    void* m_library = nullptr;    // FT_Library
     void* m_fontconfig = nullptr; // FcConfig
     std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<Face>> m_faces;
 };

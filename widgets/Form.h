@@ -63,7 +63,7 @@ public:
     void setHoverControl(TControl* control);
     TControl* hintControl() const { return m_hintControl; }
     void showHintFor(TControl* control); // nullptr hides it; a control without a shown hint is ignored
-    TRect hintRect() const; // in form coordinates; empty when no hint shows
+    TRect hintRect() const;              // in form coordinates; empty when no hint shows
 
     // A control of this form is hidden, disabled or going away: links to it are dropped.
     void controlHidden(TControl* control);

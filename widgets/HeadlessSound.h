@@ -12,7 +12,7 @@
 class HeadlessSound final : public SoundDevice {
 public:
     struct Call {
-        std::string name; // "play" or "stop"
+        std::string name;                 // "play" or "stop"
         std::vector<unsigned char> bytes; // the image played (empty for stop)
         uint32_t flags = 0;
         int result = 0;

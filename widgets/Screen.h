@@ -14,7 +14,7 @@ public:
     int height() const;
     int pixelsPerInch() const;
     void setSize(int width, int height); // overrides the backend's size
-    void setPixelsPerInch(int ppi); // overrides the backend's resolution
+    void setPixelsPerInch(int ppi);      // overrides the backend's resolution
 
     // crNone hides the mouse pointer over every form; crDefault lets each control decide.
     TCursor cursor() const { return m_cursor; }

@@ -11,7 +11,7 @@ struct WaveFormat {
     uint32_t sampleRate = 0;
     uint16_t bitsPerSample = 0;
     size_t dataOffset = 0; // of the samples within the image
-    size_t dataSize = 0; // bytes of samples actually present
+    size_t dataSize = 0;   // bytes of samples actually present
 
     int64_t durationMs() const; // rounded up, so a short sound still takes time
 

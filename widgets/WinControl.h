@@ -24,7 +24,7 @@ public:
     const std::vector<TWinControl*>& tabList() const { return m_tabList; }
 
     virtual bool canFocus() const; // showing and enabled
-    void setFocus(); // no effect when the control cannot take the focus
+    void setFocus();               // no effect when the control cannot take the focus
     bool focused() const;
 
     // Lays out the aligned children again (called when the client area changes).

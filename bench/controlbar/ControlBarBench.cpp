@@ -1,10 +1,10 @@
-#include "tools/archive/ArchiveWriter.h"
 #include "controlbar/BarTexts.h"
 #include "controlbar/CClock.h"
 #include "controlbar/ControlPanel.h"
-#include "support/Cp1250.h"
-#include "widgets/HeadlessBackend.h"
 #include "resources/Resdatfile.h"
+#include "support/Cp1250.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "widgets/HeadlessBackend.h"
 #include "widgets/Widgets.h"
 
 #include <benchmark/benchmark.h>

@@ -2,10 +2,10 @@
 // 10,000 entries, beside the bare work underneath: reading the same list bytes and splitting
 // them into lines, and as many directory lookups as the audit makes. The goal is a load plus
 // audit within three times the bare work.
-#include "tools/archive/ArchiveWriter.h"
 #include "material/AuditResources.h"
 #include "material/LoadMaterial.h"
 #include "resources/Resdatfile.h"
+#include "tools/archive/ArchiveWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +25,8 @@ constexpr int kVerbLines = 1500;
 constexpr int kDirectoryEntries = 10000;
 constexpr int kLinesPerLevel = 100;
 
-const char* const kWords[] = {"pies", "kot", "dziecko", "mama", "ch\xB3opiec", "ksi\xB9\xBFka", "pi\xB3ka",
-    "zupa", "list", "gazeta", "\x9Cpiewa\xE6", "czyta\xE6", "pisa\xE6", "biega\xE6", "gotowa\xE6", "my\xE6"};
+const char* const kWords[] = { "pies", "kot", "dziecko", "mama", "ch\xB3opiec", "ksi\xB9\xBFka", "pi\xB3ka", "zupa",
+    "list", "gazeta", "\x9Cpiewa\xE6", "czyta\xE6", "pisa\xE6", "biega\xE6", "gotowa\xE6", "my\xE6" };
 
 std::string word(int i)
 {
@@ -51,8 +51,8 @@ std::string expressionLine(int i)
 
 std::string sentenceLine(int i)
 {
-    return word(i) + " <" + word(i + 1) + "> " + word(i + 2) + " ? [" + word(i + 3) + "] s" + std::to_string(i)
-        + " {" + word(i + 1) + "} #" + std::to_string(i % 9);
+    return word(i) + " <" + word(i + 1) + "> " + word(i + 2) + " ? [" + word(i + 3) + "] s" + std::to_string(i) + " {"
+        + word(i + 1) + "} #" + std::to_string(i % 9);
 }
 
 std::string verbLine(int i)

@@ -1,6 +1,6 @@
-#include "widgets/HeadlessBackend.h"
-#include "support/ProcessInfo.h"
 #include "module/ScriptInterface.h"
+#include "support/ProcessInfo.h"
+#include "widgets/HeadlessBackend.h"
 #include "widgets/Widgets.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 //   those bytes plus a sort of as many names;
 // - FindEntry over 20,000 entries;
 // - reading a 1 MB entry, against one bare pread of the same bytes.
-#include "tools/archive/ArchiveWriter.h"
 #include "resources/Resdatfile.h"
+#include "tools/archive/ArchiveWriter.h"
 
 #include <benchmark/benchmark.h>
 

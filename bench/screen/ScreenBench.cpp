@@ -1,13 +1,13 @@
-#include "tools/archive/WaveImage.h"
+#include "screen/TTavikMainForm.h"
+#include "screen/TrainingState.h"
+#include "settings/TTavikPanelForm.h"
 #include "tools/archive/ArchiveWriter.h"
+#include "tools/archive/WaveImage.h"
 #include "widgets/EventLoop.h"
 #include "widgets/HeadlessBackend.h"
 #include "widgets/JpegEncoder.h"
 #include "widgets/PixelBuffer.h"
 #include "widgets/Renderer.h"
-#include "screen/TTavikMainForm.h"
-#include "settings/TTavikPanelForm.h"
-#include "screen/TrainingState.h"
 #include "widgets/Widgets.h"
 
 #include <benchmark/benchmark.h>

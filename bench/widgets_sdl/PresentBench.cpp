@@ -4,8 +4,8 @@
 // Needs a display (DISPLAY=:N under Xvfb); without one the benchmarks report an error.
 
 #include "widgets/Renderer.h"
-#include "widgets/sdl/SdlBackend.h"
 #include "widgets/Widgets.h"
+#include "widgets/sdl/SdlBackend.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // tavik-bar-pictures OUT_DIR: writes simple drawings of the control bar's pictures as BMP
 // files below OUT_DIR (std/_głośnik.bmp and every tile picture of the clock), named as the
 // bar reads them from the archive, for tavik-pack to pack.
-#include "controlbar/pictures/BarPictures.h"
 #include "controlbar/BarTexts.h"
-#include "widgets/Bitmap.h"
 #include "controlbar/CClock.h"
+#include "controlbar/pictures/BarPictures.h"
 #include "support/Cp1250.h"
+#include "widgets/Bitmap.h"
 
 #include <cstdio>
 #include <filesystem>

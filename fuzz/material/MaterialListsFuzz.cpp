@@ -1,17 +1,17 @@
 // Feeds the material loader and the resource audit three lists made from the input: the bytes
 // up to the first 0xFF are the expressions list, up to the second 0xFF the sentences list, the
 // rest the verbs list. Besides the sanitizers it checks what a load must always leave behind.
-#include "tools/archive/ArchiveWriter.h"
 #include "material/AuditResources.h"
 #include "material/LevelCountsReceiver.h"
 #include "material/LoadMaterial.h"
 #include "resources/Resdatfile.h"
+#include "tools/archive/ArchiveWriter.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -59,7 +59,7 @@ public:
 
 private:
     int32_t m_maximum = 0;
-    int32_t m_counts[3] = {0, 0, 0};
+    int32_t m_counts[3] = { 0, 0, 0 };
 };
 
 void checkLoaded(const CVektorPoziomow& m, const LevelCounts& counts)

@@ -29,7 +29,7 @@ public:
     const std::string& maskedText() const { return m_maskedText; }
     const std::string& fullText() const { return m_fullText; }
     TControl* linkedControl() const { return m_linkedControl; }
-    int boldLeft() const { return m_boldLeft; } // pixels from the left edge, at the last paint
+    int boldLeft() const { return m_boldLeft; }   // pixels from the left edge, at the last paint
     int boldRight() const { return m_boldRight; } // where the bold run ended, at the last paint
 
     void paint() override;

@@ -1,9 +1,9 @@
 #include "tests/controlbar/BarFixture.h"
 
-#include "tools/archive/ArchiveWriter.h"
 #include "controlbar/BarTexts.h"
 #include "controlbar/CClock.h"
 #include "support/Cp1250.h"
+#include "tools/archive/ArchiveWriter.h"
 
 #include <map>
 

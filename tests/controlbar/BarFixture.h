@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controlbar/ControlPanel.h"
-#include "widgets/HeadlessBackend.h"
 #include "tests/common/TempDir.h"
+#include "widgets/HeadlessBackend.h"
 #include "widgets/Widgets.h"
 
 #include <gtest/gtest.h>

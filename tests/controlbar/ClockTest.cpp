@@ -1,8 +1,8 @@
 #include "tests/controlbar/BarFixture.h"
 
 #include "controlbar/CClock.h"
-#include "support/Cp1250.h"
 #include "resources/Resdatfile.h"
+#include "support/Cp1250.h"
 
 #include <cmath>
 #include <limits>

@@ -200,8 +200,8 @@ TEST_F(ControlBar, InfoModesAndTexts)
 struct FramePixels {
     int frameWidth;
     TPoint frame; // a pixel of the frame
-    TPoint face; // the first pixel of the face inside it
-    TPoint bare; // a pixel of the unpainted border, or the frame again
+    TPoint face;  // the first pixel of the face inside it
+    TPoint bare;  // a pixel of the unpainted border, or the frame again
 };
 
 class ButtonPaint : public BarFixture, public ::testing::WithParamInterface<FramePixels> { };

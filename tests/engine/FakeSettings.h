@@ -10,16 +10,16 @@
 // Writes land in the same table, so a test reads back what the engine wrote.
 class FakeSettings : public SettingsControls {
 public:
-    std::map<std::string, std::string, std::less<>> texts {{"EPoziom", "1"}, {"ECzasTreningu", "30"},
-        {"ECzasReakcji", "30"}, {"ELiczbaPoprawek", "0"}, {"EPoziomWyzszy", "80"}, {"EPoziomNizszy", "60"},
-        {"ELiczbaPowtPrez", "2"}, {"EOpoznienie", "10"}, {"EPoziomMaterial", "1"}};
-    std::map<std::string, bool, std::less<>> checks {{"CkPoziom", true}, {"CkCzasTreningu", true},
-        {"CkLiczbaPoprawek", true}, {"CkLiczbaPowtPrez", true}, {"CkPodpis", true}, {"CkPonownaPrez", true},
-        {"RBCzasownik", true}, {"CkWykluczenia", true}, {"RBZnikanie", true}, {"CkKlawiatura", true},
-        {"CkMysz", true}, {"CkInformacjaWzrokowa", true}, {"RBDetekcja", true}};
-    std::map<std::string, int32_t, std::less<>> positions {{"UDNoElements", 4}, {"UDPoziom", 1},
-        {"UDPoziomMaterial", 1}};
-    std::map<std::string, int32_t, std::less<>> items {{"CBInfoPanel", 1}, {"CBSzybkosc", 1}};
+    std::map<std::string, std::string, std::less<>> texts { { "EPoziom", "1" }, { "ECzasTreningu", "30" },
+        { "ECzasReakcji", "30" }, { "ELiczbaPoprawek", "0" }, { "EPoziomWyzszy", "80" }, { "EPoziomNizszy", "60" },
+        { "ELiczbaPowtPrez", "2" }, { "EOpoznienie", "10" }, { "EPoziomMaterial", "1" } };
+    std::map<std::string, bool, std::less<>> checks { { "CkPoziom", true }, { "CkCzasTreningu", true },
+        { "CkLiczbaPoprawek", true }, { "CkLiczbaPowtPrez", true }, { "CkPodpis", true }, { "CkPonownaPrez", true },
+        { "RBCzasownik", true }, { "CkWykluczenia", true }, { "RBZnikanie", true }, { "CkKlawiatura", true },
+        { "CkMysz", true }, { "CkInformacjaWzrokowa", true }, { "RBDetekcja", true } };
+    std::map<std::string, int32_t, std::less<>> positions { { "UDNoElements", 4 }, { "UDPoziom", 1 },
+        { "UDPoziomMaterial", 1 } };
+    std::map<std::string, int32_t, std::less<>> items { { "CBInfoPanel", 1 }, { "CBSzybkosc", 1 } };
     std::vector<std::string> messages;
     LPAR captured;
 

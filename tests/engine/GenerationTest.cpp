@@ -74,10 +74,11 @@ TEST_F(Generation, EveryScreenComesFromOneGroupAndAPassNeverRepeatsASet)
     // With N = 4 the two-set group can never complete a screen: when slot 0 falls into it the
     // draw limit fails the screen, a level decision starts a new pass, and its first screen is
     // filled again until it fits.
-    for (uint32_t s : {1u, 2u, 3u, 17u, 99u}) {
+    for (uint32_t s : { 1u, 2u, 3u, 17u, 99u }) {
         SCOPED_TRACE(s);
         seed = s;
-        makeEngine(listText({fourteenExpressions()}), listText({{sentenceLine(1, "1")}}), listText({verbLines(6)}));
+        makeEngine(
+            listText({ fourteenExpressions() }), listText({ { sentenceLine(1, "1") } }), listText({ verbLines(6) }));
         levelMode(4);
         engine->props.PoziomWirt = 1; // virtual 1 is the expression level (verbs come first)
         std::set<int32_t> pass;
@@ -104,7 +105,8 @@ TEST_F(Generation, EveryScreenComesFromOneGroupAndAPassNeverRepeatsASet)
 
 TEST_F(Generation, TooFewUnusedSetsTakeTheLevelDecision)
 {
-    makeEngine(listText({{"a b"}}), listText({{sentenceLine(1, "1")}}), listText({verbLines(6, 0), verbLines(6, 10)}));
+    makeEngine(listText({ { "a b" } }), listText({ { sentenceLine(1, "1") } }),
+        listText({ verbLines(6, 0), verbLines(6, 10) }));
     // Sets mode on the first verb level, 6 sets of one group... plus a second level to rise to.
     setsMode(2, 6);
     engine->newScreenTask();
@@ -124,7 +126,7 @@ TEST_F(Generation, EightSetsGiveOneScreenOfSixThenADecision)
     std::vector<std::string> eight;
     for (int i = 0; i < 8; ++i)
         eight.push_back(sentenceLine(i, std::to_string(i)));
-    makeEngine(listText({{"a b"}}), listText({eight, eight}), listText({verbLines(6)}));
+    makeEngine(listText({ { "a b" } }), listText({ eight, eight }), listText({ verbLines(6) }));
     setsMode(1, 6);
     engine->newScreenTask();
     EXPECT_EQ(decisions, 0);
@@ -144,7 +146,7 @@ TEST_F(Generation, TooFewDesignatorsTakeTheDecisionWithoutDrawing)
     std::vector<std::string> many;
     for (int i = 0; i < 9; ++i)
         many.push_back(sentenceLine(i, std::to_string(i)));
-    makeEngine(listText({{"a b"}}), listText({threeDesignators, many}), listText({verbLines(6)}));
+    makeEngine(listText({ { "a b" } }), listText({ threeDesignators, many }), listText({ verbLines(6) }));
     setsMode(1, 4);
     engine->props.Wykluczenia = true;
     answers(10, 0);
@@ -167,10 +169,11 @@ TEST_F(Generation, TooFewDesignatorsTakeTheDecisionWithoutDrawing)
 
 TEST_F(Generation, AfterALevelChangeEveryPassStartsEmpty)
 {
-    makeEngine(listText({{"a b", "c d"}, {"e f"}}), listText({{sentenceLine(1, "1")}}), listText({verbLines(6)}));
+    makeEngine(
+        listText({ { "a b", "c d" }, { "e f" } }), listText({ { sentenceLine(1, "1") } }), listText({ verbLines(6) }));
     levelMode(4);
     for (CPoziom& level : engine->material.levels)
-        level.used = {0, 0};
+        level.used = { 0, 0 };
     answers(5, 5);
     engine->levelChange(0, true);
     for (const CPoziom& level : engine->material.levels)
@@ -180,7 +183,8 @@ TEST_F(Generation, AfterALevelChangeEveryPassStartsEmpty)
 TEST_F(Generation, EmptyOrMissingLevelIsDecidedAtOnceWithoutADraw)
 {
     // The second verb level has no lines; the first has enough for a screen.
-    makeEngine(listText({{"a b"}}), listText({{sentenceLine(1, "1")}}), "POZIOM\n" + listText({verbLines(6)}));
+    makeEngine(
+        listText({ { "a b" } }), listText({ { sentenceLine(1, "1") } }), "POZIOM\n" + listText({ verbLines(6) }));
     setsMode(2, 4);
     answers(0, 4); // would go down: the first level of the kind ends the training
     Lcg before = engine->random();
@@ -190,7 +194,8 @@ TEST_F(Generation, EmptyOrMissingLevelIsDecidedAtOnceWithoutADraw)
     EXPECT_EQ(engine->task.phase, CCwiczenie::kEndingPhase);
     EXPECT_EQ(engine->task.count, 0);
     EXPECT_EQ(drawsSince(before, 10), 0);
-    EXPECT_EQ(window.calls, (std::vector<std::string> {"messages KONIEC TRENINGU|", "hideCenterPanel", "blankControlBar"}));
+    EXPECT_EQ(
+        window.calls, (std::vector<std::string> { "messages KONIEC TRENINGU|", "hideCenterPanel", "blankControlBar" }));
 
     // An index beyond all levels gives no task either.
     engine->props.Zestawy = false;
@@ -204,10 +209,10 @@ TEST_F(Generation, RefillNeverRepeatsAVerbOrAPictureOnTheScreen)
     std::vector<std::string> lines;
     for (int i = 0; i < 30; ++i)
         lines.push_back("verb" + std::to_string(i % 7) + " / pic" + std::to_string(i % 5));
-    for (uint32_t s : {1u, 5u, 8u}) {
+    for (uint32_t s : { 1u, 5u, 8u }) {
         SCOPED_TRACE(s);
         seed = s;
-        makeEngine(listText({{"a b"}}), listText({{sentenceLine(1, "1")}}), listText({lines}));
+        makeEngine(listText({ { "a b" } }), listText({ { sentenceLine(1, "1") } }), listText({ lines }));
         setsMode(2, 4);
         engine->newScreenTask();
         ASSERT_EQ(decisions, 0);
@@ -229,10 +234,10 @@ TEST_F(Generation, SentenceRefillKeepsDesignatorsAndPicturesApart)
     for (int i = 0; i < 40; ++i)
         lines.push_back("Ktos <robi" + std::to_string(i) + "> cos [b] pic" + std::to_string(i % 9) + " {x} #"
             + std::to_string(i % 6));
-    for (uint32_t s : {2u, 3u, 4u, 6u}) {
+    for (uint32_t s : { 2u, 3u, 4u, 6u }) {
         SCOPED_TRACE(s);
         seed = s;
-        makeEngine(listText({{"a b"}}), listText({lines}), listText({verbLines(6)}));
+        makeEngine(listText({ { "a b" } }), listText({ lines }), listText({ verbLines(6) }));
         setsMode(1, 4);
         engine->props.Wykluczenia = true;
         engine->newScreenTask();
@@ -252,7 +257,8 @@ TEST_F(Generation, SentenceRefillKeepsDesignatorsAndPicturesApart)
 
 TEST_F(Generation, RefillWithoutUnusedSetsTakesTheDecision)
 {
-    makeEngine(listText({{"a b"}}), listText({{sentenceLine(1, "1")}}), listText({verbLines(4), verbLines(6, 10)}));
+    makeEngine(
+        listText({ { "a b" } }), listText({ { sentenceLine(1, "1") } }), listText({ verbLines(4), verbLines(6, 10) }));
     setsMode(2, 4);
     engine->newScreenTask();
     ASSERT_EQ(decisions, 0);
@@ -264,7 +270,7 @@ TEST_F(Generation, RefillWithoutUnusedSetsTakesTheDecision)
 
 TEST_F(Generation, ChooseTargetDrawsAmongTheSlots)
 {
-    makeEngine(listText({{"a b"}}), listText({{sentenceLine(1, "1")}}), listText({verbLines(6)}));
+    makeEngine(listText({ { "a b" } }), listText({ { sentenceLine(1, "1") } }), listText({ verbLines(6) }));
     engine->task.target = 3;
     EXPECT_EQ(engine->chooseTarget(0), 0);
     EXPECT_EQ(engine->task.target, 3);
@@ -277,7 +283,8 @@ TEST_F(Generation, ChooseTargetDrawsAmongTheSlots)
 TEST_F(Generation, LevelModeGeneratesFromTheRealLevelBehindTheVirtualOne)
 {
     // Virtual levels: the verb level first (0), then the expression levels (1, 2), then the sentences (3).
-    makeEngine(listText({{"a b"}, verbLines(0)}), listText({{sentenceLine(1, "1")}}), listText({verbLines(6)}));
+    makeEngine(
+        listText({ { "a b" }, verbLines(0) }), listText({ { sentenceLine(1, "1") } }), listText({ verbLines(6) }));
     levelMode(4);
     engine->newScreenTask();
     EXPECT_EQ(decisions, 0);

@@ -6,10 +6,10 @@ TEST(Lcg, FirstDrawsOfASeedAreThoseOfTheClassicGenerator)
 {
     Lcg g;
     g.seed(1);
-    for (int32_t expected : {346, 130, 10982, 1090, 11656})
+    for (int32_t expected : { 346, 130, 10982, 1090, 11656 })
         EXPECT_EQ(g.draw(), expected);
     g.seed(12345);
-    for (int32_t expected : {15301, 24996, 10921, 23577, 19316})
+    for (int32_t expected : { 15301, 24996, 10921, 23577, 19316 })
         EXPECT_EQ(g.draw(), expected);
 }
 

@@ -9,8 +9,8 @@ protected:
     void SetUp() override
     {
         // Virtual levels 1-2 verbs, 3-4 expressions, 5-6 sentences.
-        makeEngine(listText({{"a b"}, {"c d"}}), listText({{sentenceLine(1, "1")}, {sentenceLine(2, "1")}}),
-            listText({verbLines(6), verbLines(6)}));
+        makeEngine(listText({ { "a b" }, { "c d" } }), listText({ { sentenceLine(1, "1") }, { sentenceLine(2, "1") } }),
+            listText({ verbLines(6), verbLines(6) }));
     }
 };
 
@@ -22,13 +22,11 @@ TEST_F(Levels, ThresholdsDecideUpKeepOrDown)
         int32_t levelAfter; // virtual, 0-based, from 2
     };
     const Case cases[] = {
-        {159, 200, 60, 80, 'N', 3}, // 79.5 > 79
-        {79, 100, 60, 80, 'C', 2},
-        {60, 100, 60, 80, 'C', 2},
-        {599, 1000, 60, 80, 'P', 1}, // 59.9 < 60
-        {7, 10, 90, 50, 'N', 3},     // overlapping thresholds: the upward test wins
-        {0, 0, 60, 80, 'P', 1},      // no answers count as 0 %
-        {0, 0, 0, 80, 'C', 2},       // ... which keeps the level when the lower threshold is 0
+        { 159, 200, 60, 80, 'N', 3 },                                                            // 79.5 > 79
+        { 79, 100, 60, 80, 'C', 2 }, { 60, 100, 60, 80, 'C', 2 }, { 599, 1000, 60, 80, 'P', 1 }, // 59.9 < 60
+        { 7, 10, 90, 50, 'N', 3 }, // overlapping thresholds: the upward test wins
+        { 0, 0, 60, 80, 'P', 1 },  // no answers count as 0 %
+        { 0, 0, 0, 80, 'C', 2 },   // ... which keeps the level when the lower threshold is 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.correct << "/" << c.total);
@@ -106,11 +104,11 @@ TEST(SegmentScore, ScoreFollowsTheTempoFreeFormula)
         float score;
     };
     const Case cases[] = {
-        {8, 8, 0, 0, 100.0f},
-        {4, 8, 0, 0, 0.0f},
-        {0, 8, 0, 0, -100.0f},
-        {6, 8, 0, 8, static_cast<float>((6.0 / 8 - 0.5) / 1.8 * 200)}, // every answer timed out
-        {8, 8, 4, 0, static_cast<float>(0.5 / 1.1 * 200)},
+        { 8, 8, 0, 0, 100.0f },
+        { 4, 8, 0, 0, 0.0f },
+        { 0, 8, 0, 0, -100.0f },
+        { 6, 8, 0, 8, static_cast<float>((6.0 / 8 - 0.5) / 1.8 * 200) }, // every answer timed out
+        { 8, 8, 4, 0, static_cast<float>(0.5 / 1.1 * 200) },
     };
     for (const Case& c : cases) {
         std::vector<CWyniki> answers(c.total);
@@ -133,19 +131,19 @@ TEST(SegmentScore, ReactionStatisticsInWholeSeconds)
         return a;
     };
     // A reaction of 75 s raises the maximum, but the minimum never exceeds 60.
-    TRN_RESULTS slow = segmentscore::score({answer(true, 75.4, 0)}, 0);
+    TRN_RESULTS slow = segmentscore::score({ answer(true, 75.4, 0) }, 0);
     EXPECT_EQ(slow.maxReaction, 75);
     EXPECT_EQ(slow.minReaction, 60);
     EXPECT_EQ(slow.avgReaction, 75);
 
-    TRN_RESULTS timedOut = segmentscore::score({answer(true, 5, 1), answer(false, 9, 1)}, 0);
+    TRN_RESULTS timedOut = segmentscore::score({ answer(true, 5, 1), answer(false, 9, 1) }, 0);
     EXPECT_EQ(timedOut.minReaction, 60);
     EXPECT_EQ(timedOut.maxReaction, 0);
     EXPECT_EQ(timedOut.avgReaction, 0);
 
     // Wrong answers count for the minimum and maximum, the average is that of the right ones.
-    TRN_RESULTS mixed = segmentscore::score({answer(true, 4, 0), answer(false, 2, 0), answer(true, 8, 0),
-        answer(true, 30, 1)}, 0);
+    TRN_RESULTS mixed
+        = segmentscore::score({ answer(true, 4, 0), answer(false, 2, 0), answer(true, 8, 0), answer(true, 30, 1) }, 0);
     EXPECT_EQ(mixed.minReaction, 2);
     EXPECT_EQ(mixed.maxReaction, 8);
     EXPECT_EQ(mixed.avgReaction, 6);
@@ -174,8 +172,9 @@ TEST_F(Levels, ClosingASegmentLogsAndKeepsItsCounters)
     EXPECT_TRUE(engine->answers.empty());
     ASSERT_EQ(engine->segmentResults.size(), 1u);
     EXPECT_EQ(engine->segmentResults[0].LevelStart, 3);
-    EXPECT_EQ(logEntries("Ustawienia: ").back(), "Ustawienia: LevelStart=3;LevelStop=3;Correct=2;Incorrect=1;Total=3;"
-                                                 "TimeExp=1;Pauses=3;RepetUsed=6;CorrectionUsed=3;");
+    EXPECT_EQ(logEntries("Ustawienia: ").back(),
+        "Ustawienia: LevelStart=3;LevelStop=3;Correct=2;Incorrect=1;Total=3;"
+        "TimeExp=1;Pauses=3;RepetUsed=6;CorrectionUsed=3;");
     engine->closeSegment(); // nothing left: nothing appended
     EXPECT_EQ(engine->segmentResults.size(), 1u);
 }

@@ -1,10 +1,10 @@
 // The engine on the real settings form: what a training reads from a fresh panel and what the
 // level decisions write back into it.
 #include "settings/CaptureSettings.h"
-#include "tests/engine/EngineFixture.h"
 #include "settings/FormControls.h"
-#include "widgets/HeadlessBackend.h"
 #include "settings/TTavikPanelForm.h"
+#include "tests/engine/EngineFixture.h"
+#include "widgets/HeadlessBackend.h"
 #include "widgets/Widgets.h"
 
 namespace {
@@ -14,8 +14,8 @@ protected:
     Panel()
     {
         // Virtual levels 1-2 verbs, 3-4 expressions, 5 sentences.
-        std::string path = writeMaterialArchive(log.dir(), listText({{"a b"}, {"c d"}}),
-            listText({{sentenceLine(1, "1")}}), listText({verbLines(6), verbLines(6)}));
+        std::string path = writeMaterialArchive(log.dir(), listText({ { "a b" }, { "c d" } }),
+            listText({ { sentenceLine(1, "1") } }), listText({ verbLines(6), verbLines(6) }));
         engine = std::make_unique<CTavik>(path);
         engine->connect(&controls, nullptr);
         form.show();
@@ -34,17 +34,18 @@ protected:
 
     LogCapture log;
     HeadlessBackend headless;
-    BackendScope scope {headless};
-    TTavikPanelForm form {nullptr};
-    FormControls controls {form, "Tavik", [this](LPAR& list) { CaptureSettings(*form.Panel_Tavik, list); }};
+    BackendScope scope { headless };
+    TTavikPanelForm form { nullptr };
+    FormControls controls { form, "Tavik", [this](LPAR& list) { CaptureSettings(*form.Panel_Tavik, list); } };
     std::unique_ptr<CTavik> engine;
 };
 
 TEST_F(Panel, AFreshPanelGivesTheInitialSettings)
 {
     ASSERT_TRUE(engine->readSettings());
-    EXPECT_EQ(propertiesEntry(), "Właściwości: Poziom=1;CzasTreningu=30;CzasReakcji=1380;Obrazkow=4;Podpisy=1;"
-                                 "PrezSluchowa=0;PonownaPrez=1;Opoznienie=10;Zestawy=0;RodzajMat=2;PoziomMat=1;Analiza=0;");
+    EXPECT_EQ(propertiesEntry(),
+        "Właściwości: Poziom=1;CzasTreningu=30;CzasReakcji=1380;Obrazkow=4;Podpisy=1;"
+        "PrezSluchowa=0;PonownaPrez=1;Opoznienie=10;Zestawy=0;RodzajMat=2;PoziomMat=1;Analiza=0;");
     const CProperties& p = engine->props;
     EXPECT_EQ(p.LiczbaPoprawek, 0);
     EXPECT_EQ(p.LiczbaPowtPrez, 2);

@@ -20,10 +20,10 @@ class Results : public EngineFixture {
 protected:
     void SetUp() override
     {
-        makeEngine(listText({{"a b"}}), listText({{sentenceLine(1, "1")}}), listText({verbLines(6)}));
+        makeEngine(listText({ { "a b" } }), listText({ { sentenceLine(1, "1") } }), listText({ verbLines(6) }));
         deliveries = 0;
-        settings.captured.Append({"TavikCkZestawy", "0"});
-        settings.captured.Append({"TavikCBSzybkosc", "normalne"});
+        settings.captured.Append({ "TavikCkZestawy", "0" });
+        settings.captured.Append({ "TavikCBSzybkosc", "normalne" });
     }
 
     TRN_RESULTS segment(int32_t levelStart, int32_t levelStop, float score, float avg)
@@ -48,7 +48,7 @@ protected:
 TEST_F(Results, SegmentsMergeIntoTheTrainingRecord)
 {
     // Up from 3 to 5, then down to 4.
-    engine->segmentResults = {segment(3, 4, 50, 4), segment(5, 5, 100, 6), segment(4, 4, 0, 2)};
+    engine->segmentResults = { segment(3, 4, 50, 4), segment(5, 5, 100, 6), segment(4, 4, 0, 2) };
     engine->segmentResults[1].minReaction = 2;
     engine->segmentResults[1].maxReaction = 9;
     engine->finishResults();
@@ -65,7 +65,7 @@ TEST_F(Results, SegmentsMergeIntoTheTrainingRecord)
     EXPECT_STREQ(r.Props, "TavikCBSzybkosc=normalne; TavikCkZestawy=0; ");
 
     engine->resetResults();
-    engine->segmentResults = {segment(2, 2, 50, 4), segment(2, 2, 100, 6)};
+    engine->segmentResults = { segment(2, 2, 50, 4), segment(2, 2, 100, 6) };
     engine->finishResults();
     EXPECT_FLOAT_EQ(engine->results.score, 75);
     EXPECT_FLOAT_EQ(engine->results.avgReaction, 5);
@@ -77,12 +77,12 @@ TEST_F(Results, ASegmentWithoutReactionsHidesNoLaterMinimum)
     TRN_RESULTS measured = segment(1, 1, 0, 5);
     measured.minReaction = 4;
     measured.maxReaction = 7;
-    engine->segmentResults = {timedOut, measured};
+    engine->segmentResults = { timedOut, measured };
     engine->finishResults();
     EXPECT_EQ(engine->results.minReaction, 4);
 
     engine->resetResults();
-    engine->segmentResults = {timedOut};
+    engine->segmentResults = { timedOut };
     engine->finishResults();
     EXPECT_EQ(engine->results.minReaction, 1);
     EXPECT_EQ(engine->results.maxReaction, 0);
@@ -94,7 +94,7 @@ TEST_F(Results, TimesComeFromTheTrainingClock)
     Clock* previous = installClock(&clock);
     engine->startTraining();
     engine->pauseTotal = 30 / 86400.0;
-    engine->segmentResults = {segment(1, 1, 0, 0)};
+    engine->segmentResults = { segment(1, 1, 0, 0) };
     engine->segmentResults[0].workTime = 99;
     clock.advanceSeconds(3600 + 125);
     engine->finishResults();
@@ -107,19 +107,20 @@ TEST_F(Results, TheTrainingCountsFromTheMinimumNumberOfTasks)
 {
     ManualClock clock(encodeDate(2026, 12, 31) + encodeTime(9, 0, 0));
     Clock* previous = installClock(&clock);
-    for (int32_t total : {2, 3}) {
+    for (int32_t total : { 2, 3 }) {
         SCOPED_TRACE(total);
         engine->startTraining();
         answers(total, 0);
         clock.advanceSeconds(3600 + 2 * 60 + 5);
         std::string text = engine->closeTraining(false, callback);
         std::string percent = total < 3 ? "0" : "99";
-        EXPECT_EQ(text, "Ekranow=" + std::to_string(total) + ";CzasPracy=" + formatLongTime(encodeTime(1, 2, 5))
+        EXPECT_EQ(text,
+            "Ekranow=" + std::to_string(total) + ";CzasPracy=" + formatLongTime(encodeTime(1, 2, 5))
                 + ";Percent=" + percent + ";UsrBreak=0;Props=TavikCBSzybkosc=normalne; TavikCkZestawy=0; Script=;");
         // The log drops the module's code and the blank after each ";".
-        EXPECT_EQ(closingEntry(), "Zamknięcie: Ekranow=" + std::to_string(total) + ";CzasPracy="
-                + formatLongTime(encodeTime(1, 2, 5)) + ";Percent=" + percent
-                + ";UsrBreak=0;Props=CBSzybkosc=normalne;CkZestawy=0;Script=;");
+        EXPECT_EQ(closingEntry(),
+            "Zamknięcie: Ekranow=" + std::to_string(total) + ";CzasPracy=" + formatLongTime(encodeTime(1, 2, 5))
+                + ";Percent=" + percent + ";UsrBreak=0;Props=CBSzybkosc=normalne;CkZestawy=0;Script=;");
         EXPECT_EQ(delivered.Percent, total < 3 ? 0 : 99);
     }
     installClock(previous);

@@ -23,13 +23,13 @@ protected:
         std::vector<std::string> expressions;
         for (int i = 0; i < 12; ++i)
             expressions.push_back("b" + std::to_string(i) + " v" + std::to_string(i));
-        path = writeMaterialArchive(log.dir(), listText({expressions}), listText({{sentenceLine(1, "1")}}),
-            listText({verbLines(24)}));
+        path = writeMaterialArchive(
+            log.dir(), listText({ expressions }), listText({ { sentenceLine(1, "1") } }), listText({ verbLines(24) }));
     }
 
     ProgramResult screens(std::vector<std::string> args)
     {
-        args.insert(args.begin(), {"screens", path});
+        args.insert(args.begin(), { "screens", path });
         return runProgram("tavik-inspect", args);
     }
 
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ScreensTool, PrintsWhatANewScreenMakesOfTheGenerator)
 {
-    ProgramResult r = screens({"--seed", "4242", "--screens", "3"});
+    ProgramResult r = screens({ "--seed", "4242", "--screens", "3" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> out = lines(r.out);
     ASSERT_EQ(out.size(), 3u);
@@ -53,18 +53,19 @@ TEST_F(ScreensTool, PrintsWhatANewScreenMakesOfTheGenerator)
     engine->newScreenTask();
     int32_t target = engine->random().index(4);
     const std::array<int32_t, 6>& k = engine->task.setIndex;
-    EXPECT_EQ(out[0], "screen\t2\t4\t" + std::to_string(k[0]) + "," + std::to_string(k[1]) + "," + std::to_string(k[2])
-            + "," + std::to_string(k[3]) + "\t" + std::to_string(target) + "\t");
+    EXPECT_EQ(out[0],
+        "screen\t2\t4\t" + std::to_string(k[0]) + "," + std::to_string(k[1]) + "," + std::to_string(k[2]) + ","
+            + std::to_string(k[3]) + "\t" + std::to_string(target) + "\t");
 
-    EXPECT_EQ(screens({"--seed", "4242", "--screens", "3"}).out, r.out); // a pure function of its inputs
-    EXPECT_NE(screens({"--seed", "4243", "--screens", "3"}).out, r.out);
+    EXPECT_EQ(screens({ "--seed", "4242", "--screens", "3" }).out, r.out); // a pure function of its inputs
+    EXPECT_NE(screens({ "--seed", "4243", "--screens", "3" }).out, r.out);
 }
 
 TEST_F(ScreensTool, ShowsTheDecisionsAndStopsAtTheEndOfTheTraining)
 {
     // Six photos of one group of six use up a group per screen: after four screens the pass is
     // over; without answers the level goes down from the first level, which ends the training.
-    ProgramResult r = screens({"--seed", "1", "--screens", "50", "--set", "UDNoElements=6"});
+    ProgramResult r = screens({ "--seed", "1", "--screens", "50", "--set", "UDNoElements=6" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> out = lines(r.out);
     ASSERT_EQ(out.size(), 7u);
@@ -77,7 +78,7 @@ TEST_F(ScreensTool, ShowsTheDecisionsAndStopsAtTheEndOfTheTraining)
 
 TEST_F(ScreensTool, SetsModeChoosesTheMaterialLevel)
 {
-    ProgramResult r = screens({"--seed", "9", "--screens", "1", "--set", "CkZestawy=1", "--set", "RBWyrazenia=1"});
+    ProgramResult r = screens({ "--seed", "9", "--screens", "1", "--set", "CkZestawy=1", "--set", "RBWyrazenia=1" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.rfind("screen\t0\t4\t", 0), 0u) << r.out;
 }
@@ -86,21 +87,22 @@ TEST_F(ScreensTool, AScreenWithoutSlotsDrawsNoTarget)
 {
     // An empty material level gives no task: the window then draws no target, so the target
     // stays as the reset left it and the generator is not moved on.
-    path = writeMaterialArchive(log.dir(), listText({{}}), listText({{sentenceLine(1, "1")}}), listText({verbLines(24)}));
-    ProgramResult r = screens({"--seed", "3", "--screens", "1", "--set", "CkZestawy=1", "--set", "RBWyrazenia=1"});
+    path = writeMaterialArchive(
+        log.dir(), listText({ {} }), listText({ { sentenceLine(1, "1") } }), listText({ verbLines(24) }));
+    ProgramResult r = screens({ "--seed", "3", "--screens", "1", "--set", "CkZestawy=1", "--set", "RBWyrazenia=1" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "decision\tP\t1\nend\nscreen\t0\t0\t\t-1\t\n");
 }
 
 TEST_F(ScreensTool, RefusesWhatItCannotRun)
 {
-    EXPECT_EQ(screens({"--screens", "3"}).exitCode, 2); // no seed
-    EXPECT_EQ(screens({"--seed", "x"}).exitCode, 2);
-    EXPECT_EQ(screens({"--seed", "1", "--set", "nothing"}).exitCode, 2);
-    EXPECT_EQ(screens({"--seed", "1", "--set", "CkNothing=1"}).exitCode, 1);
-    EXPECT_EQ(screens({"--seed", "1", "--set", "ECzasReakcji=45"}).exitCode, 1); // disabled until checked
-    EXPECT_EQ(screens({"--seed", "1", "--set", "CkCzasReakcji=1", "--set", "ECzasReakcji=45"}).exitCode, 0);
-    ProgramResult missing = runProgram("tavik-inspect", {"screens", log.dir().file("none.dat"), "--seed", "1"});
+    EXPECT_EQ(screens({ "--screens", "3" }).exitCode, 2); // no seed
+    EXPECT_EQ(screens({ "--seed", "x" }).exitCode, 2);
+    EXPECT_EQ(screens({ "--seed", "1", "--set", "nothing" }).exitCode, 2);
+    EXPECT_EQ(screens({ "--seed", "1", "--set", "CkNothing=1" }).exitCode, 1);
+    EXPECT_EQ(screens({ "--seed", "1", "--set", "ECzasReakcji=45" }).exitCode, 1); // disabled until checked
+    EXPECT_EQ(screens({ "--seed", "1", "--set", "CkCzasReakcji=1", "--set", "ECzasReakcji=45" }).exitCode, 0);
+    ProgramResult missing = runProgram("tavik-inspect", { "screens", log.dir().file("none.dat"), "--seed", "1" });
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("cannot open archive"), std::string::npos);
 }

@@ -2,11 +2,15 @@
 
 namespace {
 
-const std::string kThreeLevels = listText({{"a b", "c d"}, {"e f"}, {"g h"}, {"i j"}, {"k l"}});
+const std::string kThreeLevels = listText({ { "a b", "c d" }, { "e f" }, { "g h" }, { "i j" }, { "k l" } });
 
 class Settings : public EngineFixture {
 protected:
-    void SetUp() override { makeEngine(kThreeLevels, listText({{sentenceLine(1, "1")}, {sentenceLine(2, "1")}}), listText({verbLines(2)})); }
+    void SetUp() override
+    {
+        makeEngine(
+            kThreeLevels, listText({ { sentenceLine(1, "1") }, { sentenceLine(2, "1") } }), listText({ verbLines(2) }));
+    }
 
     std::string propertiesEntry()
     {
@@ -18,8 +22,9 @@ protected:
 TEST_F(Settings, InitialPanelGivesTheDocumentedRecordAndLogEntry)
 {
     ASSERT_TRUE(engine->readSettings());
-    EXPECT_EQ(propertiesEntry(), "Właściwości: Poziom=1;CzasTreningu=30;CzasReakcji=1380;Obrazkow=4;Podpisy=1;"
-                                 "PrezSluchowa=0;PonownaPrez=1;Opoznienie=10;Zestawy=0;RodzajMat=2;PoziomMat=1;Analiza=0;");
+    EXPECT_EQ(propertiesEntry(),
+        "Właściwości: Poziom=1;CzasTreningu=30;CzasReakcji=1380;Obrazkow=4;Podpisy=1;"
+        "PrezSluchowa=0;PonownaPrez=1;Opoznienie=10;Zestawy=0;RodzajMat=2;PoziomMat=1;Analiza=0;");
     const CProperties& p = engine->props;
     EXPECT_EQ(p.Poziom, 0);
     EXPECT_EQ(p.PoziomWirt, 0);
@@ -95,8 +100,8 @@ TEST_F(Settings, TextThatIsNoNumberStopsWithTheMessageAndNoLogEntry)
         const char* edit;
         const char* text;
     };
-    for (Case c : {Case {"ECzasReakcji", "abc"}, Case {"ELiczbaPowtPrez", ""}, Case {"EOpoznienie", "1 0"},
-             Case {"EPoziomMaterial", "x"}}) {
+    for (Case c : { Case { "ECzasReakcji", "abc" }, Case { "ELiczbaPowtPrez", "" }, Case { "EOpoznienie", "1 0" },
+             Case { "EPoziomMaterial", "x" } }) {
         SCOPED_TRACE(c.edit);
         FakeSettings panel;
         panel.texts["ECzasTreningu"] = "45";
@@ -105,10 +110,11 @@ TEST_F(Settings, TextThatIsNoNumberStopsWithTheMessageAndNoLogEntry)
         fresh.connect(&panel, &window);
         size_t logged = logEntries("Właściwości").size();
         EXPECT_FALSE(fresh.readSettings());
-        EXPECT_EQ(panel.messages, std::vector<std::string> {cp("Błąd w funkcji Tavik::SetPropertiesFormForm().")});
+        EXPECT_EQ(panel.messages, std::vector<std::string> { cp("Błąd w funkcji Tavik::SetPropertiesFormForm().") });
         EXPECT_EQ(logEntries("Właściwości").size(), logged);
         EXPECT_EQ(fresh.props.CzasTreningu, 45); // read before the faulty field
-        EXPECT_EQ(fresh.props.Obrazkow == 4, std::string(c.edit) == "EOpoznienie" || std::string(c.edit) == "EPoziomMaterial");
+        EXPECT_EQ(fresh.props.Obrazkow == 4,
+            std::string(c.edit) == "EOpoznienie" || std::string(c.edit) == "EPoziomMaterial");
         EXPECT_FALSE(fresh.props.Analiza || fresh.props.Szybkosc != 1); // never reached
     }
 }

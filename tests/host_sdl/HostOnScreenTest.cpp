@@ -1,5 +1,5 @@
-#include "tests/widgets_sdl/ChildProcess.h"
 #include "tests/common/TempDir.h"
+#include "tests/widgets_sdl/ChildProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "material/AuditResources.h"
 #include "material/LoadMaterial.h"
-#include "tests/material/MaterialFixture.h"
 #include "resources/Resdatfile.h"
+#include "tests/material/MaterialFixture.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ std::string lines(const std::vector<MissingResource>& missing)
 TEST(AuditResources, EverythingPresentGivesTheBareEntry)
 {
     Audit a = audit("POZIOM\n1. pies szczeka\n", "POZIOM\n1. Ala <ma> kota [x] ma_kota\n", "POZIOM\n1. biegać\n",
-        {"fot\\szczeka pies.jpg", "wav\\Tavik\\pies_szczeka.wav", "FOT\\MA_KOTA.JPG", "wav\\tavik\\ALA_MA_KOTA.wav",
-            "fot\\biegać.jpg", "Wav\\Tavik\\Biegać.wav"});
+        { "fot\\szczeka pies.jpg", "wav\\Tavik\\pies_szczeka.wav", "FOT\\MA_KOTA.JPG", "wav\\tavik\\ALA_MA_KOTA.wav",
+            "fot\\biegać.jpg", "Wav\\Tavik\\Biegać.wav" });
     EXPECT_TRUE(a.missing.empty()) << lines(a.missing);
     EXPECT_EQ(a.log.back(), "Lista brakujących zasobów:");
 }
@@ -59,8 +59,8 @@ TEST(AuditResources, LooksUpPhotosBothWaysAndSoundsWithUnderscoresOnly)
     // Real level 17: a verb without a sound (only a picture after the "/").
     std::string verbs = "POZIOM\n1. / tylko_obraz\n";
     Audit a = audit(expressions, sentences, verbs,
-        {"fot\\czytać_książkę.jpg", "wav\\Tavik\\książkę_czytać.wav", "fot\\szczeka pies.jpg",
-            "wav\\Tavik\\pies szczeka.wav", "fot\\obraz.jpg", "wav\\Tavik\\a_b_c.wav", "fot\\f.jpg"});
+        { "fot\\czytać_książkę.jpg", "wav\\Tavik\\książkę_czytać.wav", "fot\\szczeka pies.jpg",
+            "wav\\Tavik\\pies szczeka.wav", "fot\\obraz.jpg", "wav\\Tavik\\a_b_c.wav", "fot\\f.jpg" });
     EXPECT_EQ(lines(a.missing),
         "1 2 wav\\Tavik\\pies_szczeka.wav\n"
         "17 2 wav\\Tavik\\D_e.wav\n"
@@ -72,8 +72,8 @@ TEST(AuditResources, LogEntryListsEveryMissingResource)
 {
     Audit a = audit("POZIOM\nPOZIOM\n1. a b\n2. c d\n3. ma kota\n", "", "", {});
     ASSERT_EQ(a.missing.size(), 6u);
-    EXPECT_EQ(lines({a.missing[4], a.missing[5]}), "2 3 fot\\kota_ma.jpg\n2 3 wav\\Tavik\\ma_kota.wav\n");
-    std::string text = missingListText({a.missing[4], a.missing[5]});
+    EXPECT_EQ(lines({ a.missing[4], a.missing[5] }), "2 3 fot\\kota_ma.jpg\n2 3 wav\\Tavik\\ma_kota.wav\n");
+    std::string text = missingListText({ a.missing[4], a.missing[5] });
     EXPECT_EQ(text, "\nPoziom: 2\t3:\tfot\\kota_ma.jpg\nPoziom: 2\t3:\twav\\Tavik\\ma_kota.wav");
     // The log drops the module's code from every entry, "Tavik" of the recording folder too.
     EXPECT_EQ(a.log.back(),
@@ -85,7 +85,7 @@ TEST(AuditResources, LogEntryListsEveryMissingResource)
 TEST(AuditResources, ChecksAllSixElementsOfASet)
 {
     TempDir dir;
-    RESDATFILE archive(writeMaterialArchive(dir, "", "", "", {"fot\\a.jpg"}));
+    RESDATFILE archive(writeMaterialArchive(dir, "", "", "", { "fot\\a.jpg" }));
     CVektorPoziomow m;
     m.addLevel(CPoziom());
     CZestaw set;

@@ -1,9 +1,9 @@
 // The loading of the three lists as a whole: levels, map, counts, the settings form, the log
 // and the failure paths.
-#include "material/LevelCountsReceiver.h"
 #include "material/LoadMaterial.h"
-#include "tests/material/MaterialFixture.h"
+#include "material/LevelCountsReceiver.h"
 #include "resources/Resdatfile.h"
+#include "tests/material/MaterialFixture.h"
 
 #include <stdexcept>
 
@@ -42,10 +42,10 @@ const std::string kExpressions = levels(3, "1. pies szczeka");
 const std::string kSentences = levels(2, "1. Ala <ma> kota [x] ma_kota");
 const std::string kVerbs = levels(4, "1. biega\xE6");
 
-const char* const kStart[] = {"Rozpoczęcie ładowania zasobów (Wyrażenia).", "Rozpoczęcie ładowania zasobów (Zdania).",
-    "Rozpoczęcie ładowania zasobów (Czasowniki)."};
-const char* const kDone[] = {"Ładowanie zasobów zakończone pomyślnie (Wyrażenia).",
-    "Ładowanie zasobów zakończone pomyślnie (Zdania).", "Ładowanie zasobów zakończone pomyślnie (Czasowniki)."};
+const char* const kStart[] = { "Rozpoczęcie ładowania zasobów (Wyrażenia).", "Rozpoczęcie ładowania zasobów (Zdania).",
+    "Rozpoczęcie ładowania zasobów (Czasowniki)." };
+const char* const kDone[] = { "Ładowanie zasobów zakończone pomyślnie (Wyrażenia).",
+    "Ładowanie zasobów zakończone pomyślnie (Zdania).", "Ładowanie zasobów zakończone pomyślnie (Czasowniki)." };
 
 } // namespace
 
@@ -64,18 +64,19 @@ TEST(LoadMaterial, BuildsLevelsMapCountsAndTellsTheForm)
     EXPECT_EQ(counts.sentenceLevels, 2);
     EXPECT_EQ(counts.verbLevels, 4);
     ASSERT_EQ(m.levels.size(), 9u);
-    std::vector<std::string> expectedCalls {"max 1", "count 0 1", "max 2", "count 0 2", "max 3", "count 0 3",
-        "max 4", "count 1 1", "max 5", "count 1 2", "max 6", "count 2 1", "max 7", "count 2 2", "max 8",
-        "count 2 3", "max 9", "count 2 4"};
+    std::vector<std::string> expectedCalls { "max 1", "count 0 1", "max 2", "count 0 2", "max 3", "count 0 3", "max 4",
+        "count 1 1", "max 5", "count 1 2", "max 6", "count 2 1", "max 7", "count 2 2", "max 8", "count 2 3", "max 9",
+        "count 2 4" };
     EXPECT_EQ(form.calls, expectedCalls);
 
     // Verbs first, then expressions, then sentences.
     std::vector<std::pair<int32_t, int32_t>> map;
     for (const CMapowania& e : m.map)
-        map.push_back({e.level, e.kind});
-    EXPECT_EQ(map, (std::vector<std::pair<int32_t, int32_t>> {
-                       {5, 2}, {6, 2}, {7, 2}, {8, 2}, {0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}}));
-    EXPECT_EQ(m.kindOrder, (std::vector<int32_t> {2, 0, 1}));
+        map.push_back({ e.level, e.kind });
+    EXPECT_EQ(map,
+        (std::vector<std::pair<int32_t, int32_t>> {
+            { 5, 2 }, { 6, 2 }, { 7, 2 }, { 8, 2 }, { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 1 }, { 4, 1 } }));
+    EXPECT_EQ(m.kindOrder, (std::vector<int32_t> { 2, 0, 1 }));
 
     // Each line lands in its own level as one set of its kind.
     for (int32_t r = 0; r < 9; ++r) {
@@ -92,7 +93,8 @@ TEST(LoadMaterial, BuildsLevelsMapCountsAndTellsTheForm)
         for (int e = 1; e < CZestaw::kElements; ++e)
             EXPECT_TRUE(s.elements[e].text.empty() && s.elements[e].picture.empty()) << r;
     }
-    EXPECT_EQ(log.entries(), (std::vector<std::string> {kStart[0], kDone[0], kStart[1], kDone[1], kStart[2], kDone[2]}));
+    EXPECT_EQ(
+        log.entries(), (std::vector<std::string> { kStart[0], kDone[0], kStart[1], kDone[1], kStart[2], kDone[2] }));
 }
 
 TEST(LoadMaterial, ListsWithoutMarkersLeaveTheirKindEmpty)
@@ -116,7 +118,7 @@ TEST(LoadMaterial, AMissingListLoadsNothing)
     for (int missing = 0; missing < 3; ++missing) {
         LogCapture log;
         ArchiveWriter w;
-        const std::string lists[] = {kExpressions, kSentences, kVerbs};
+        const std::string lists[] = { kExpressions, kSentences, kVerbs };
         for (int k = 0; k < 3; ++k) {
             if (k != missing)
                 w.add(kMaterialListNames[k], lists[k]);
@@ -133,7 +135,7 @@ TEST(LoadMaterial, AMissingListLoadsNothing)
         EXPECT_TRUE(m.levels.empty() && m.map.empty() && form.calls.empty()) << missing;
         EXPECT_EQ(counts.total(), 0) << missing;
         EXPECT_EQ(archive.readCount(), 0) << missing;
-        EXPECT_EQ(log.entries(), std::vector<std::string> {"Wystąpił błąd przy ładowaniu zasobów."}) << missing;
+        EXPECT_EQ(log.entries(), std::vector<std::string> { "Wystąpił błąd przy ładowaniu zasobów." }) << missing;
     }
 }
 
@@ -144,7 +146,7 @@ TEST(LoadMaterial, AnUnreadableArchiveFailsAtTheFirstLookup)
     CVektorPoziomow m;
     LevelCounts counts;
     EXPECT_FALSE(loadMaterial(archive, m, counts, nullptr));
-    EXPECT_EQ(log.entries(), std::vector<std::string> {"Wystąpił błąd przy ładowaniu zasobów."});
+    EXPECT_EQ(log.entries(), std::vector<std::string> { "Wystąpił błąd przy ładowaniu zasobów." });
 }
 
 TEST(LoadMaterial, AnErrorWhileReadingAListKeepsWhatWasAppendedAndStops)
@@ -156,9 +158,9 @@ TEST(LoadMaterial, AnErrorWhileReadingAListKeepsWhatWasAppendedAndStops)
         int32_t expressionLevels, sentenceLevels;
     } cases[] = {
         // The second call for the second expression level: that level exists, its map entry not.
-        {4, "Wyrażenia", 2, 1, 2, 0},
+        { 4, "Wyrażenia", 2, 1, 2, 0 },
         // The first call for the second sentence level.
-        {9, "Zdania", 5, 4, 3, 2},
+        { 9, "Zdania", 5, 4, 3, 2 },
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -179,9 +181,9 @@ TEST(LoadMaterial, AnErrorWhileReadingAListKeepsWhatWasAppendedAndStops)
         // The map keeps its loading order: it was not reordered.
         for (size_t i = 0; i < m.map.size(); ++i)
             EXPECT_EQ(m.map[i].level, int32_t(i));
-        std::vector<std::string> expected {kStart[0]};
+        std::vector<std::string> expected { kStart[0] };
         if (c.sentenceLevels > 0)
-            expected.insert(expected.end(), {kDone[0], kStart[1]});
+            expected.insert(expected.end(), { kDone[0], kStart[1] });
         expected.push_back(message);
         EXPECT_EQ(log.entries(), expected);
     }

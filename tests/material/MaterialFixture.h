@@ -1,18 +1,18 @@
 #pragma once
 
-#include "tools/archive/ArchiveWriter.h"
 #include "support/Clock.h"
 #include "support/Cp1250.h"
 #include "support/DateTime.h"
 #include "support/Log.h"
 #include "tests/common/TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>

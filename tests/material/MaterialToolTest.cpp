@@ -62,8 +62,8 @@ TEST(Inspect, MaterialPrintsLevelsInRealOrderWithTheirSetsAndCounts)
 TEST(Inspect, AuditPrintsTheMissingListAndBothWriteTheModuleLog)
 {
     LogCapture log;
-    std::string path = writeMaterialArchive(log.dir(), "POZIOM\n1. a b\n", "", "POZIOM\n1. c\n",
-        {"fot\\b_a.jpg", "wav\\Tavik\\a_b.wav"});
+    std::string path = writeMaterialArchive(
+        log.dir(), "POZIOM\n1. a b\n", "", "POZIOM\n1. c\n", { "fot\\b_a.jpg", "wav\\Tavik\\a_b.wav" });
     ToolRun r = inspect(log.dir(), "audit " + path);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Poziom: 2\t1:\tfot\\\\c.jpg\nPoziom: 2\t1:\twav\\\\Tavik\\\\c.wav\n");
@@ -84,7 +84,7 @@ TEST(Inspect, LoadingFailureGoesToStderrWithExitCodeOne)
     w.add("lxr_Tav_ik_Wyrazenia.txt", "POZIOM\n");
     std::string path = dir.file("partial.dat");
     ASSERT_TRUE(w.writeFile(path));
-    for (const char* command : {"material ", "audit "}) {
+    for (const char* command : { "material ", "audit " }) {
         ToolRun r = inspect(dir, command + path);
         EXPECT_EQ(r.status, 1) << command;
         EXPECT_EQ(r.out, "") << command;

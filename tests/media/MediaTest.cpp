@@ -1,6 +1,7 @@
-#include "tools/archive/WaveImage.h"
 #include "media/Media.h"
+#include "tools/archive/WaveImage.h"
 
+#include "tests/common/TempDir.h"
 #include "tools/archive/ArchiveWriter.h"
 #include "widgets/Bitmap.h"
 #include "widgets/GraphicError.h"
@@ -9,7 +10,6 @@
 #include "widgets/JpegEncoder.h"
 #include "widgets/JpegImage.h"
 #include "widgets/SoundDevice.h"
-#include "tests/common/TempDir.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

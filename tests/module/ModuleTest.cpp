@@ -1,8 +1,8 @@
-#include "tools/archive/ArchiveWriter.h"
-#include "widgets/HeadlessBackend.h"
 #include "host/ModuleLibrary.h"
 #include "module/ScriptInterface.h"
 #include "tests/common/TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
+#include "widgets/HeadlessBackend.h"
 #include "widgets/Widgets.h"
 
 #include <cstdlib>
@@ -209,10 +209,10 @@ TEST_F(ModuleTest, TrainingsDeliverTheirRecordsThroughTheCallback)
         EXPECT_EQ(at<int32_t>(r, 24), values[i][0]);
         EXPECT_EQ(at<int32_t>(r, 28), values[i][1]);
         EXPECT_EQ(at<int32_t>(r, 32), 100); // LevelStart without answers
-        EXPECT_EQ(at<int32_t>(r, 48), 0); // Total
+        EXPECT_EQ(at<int32_t>(r, 48), 0);   // Total
         EXPECT_EQ(at<double>(r, 104), 0.0); // Percent
-        EXPECT_EQ(r[112], 1); // UsrBreak: Esc
-        EXPECT_GT(at<double>(r, 8), 0.0); // workTime
+        EXPECT_EQ(r[112], 1);               // UsrBreak: Esc
+        EXPECT_GT(at<double>(r, 8), 0.0);   // workTime
         EXPECT_TRUE(deliveries[i].scriptIsNull);
         EXPECT_NE(deliveries[i].props.find("TavikUDNoElements=4"), std::string::npos) << deliveries[i].props;
     }

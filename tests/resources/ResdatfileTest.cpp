@@ -1,7 +1,7 @@
-#include "tools/archive/ArchiveWriter.h"
-#include "resources/Memistream.h"
 #include "resources/Resdatfile.h"
+#include "resources/Memistream.h"
 #include "tests/common/TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ std::string writeArchive(const TempDir& dir, const ArchiveWriter& writer)
 std::string writeBytes(const TempDir& dir, const std::vector<unsigned char>& bytes)
 {
     std::string path = dir.file("raw.dat");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
 }
 
@@ -48,9 +49,17 @@ TEST(Resdatfile, FindsNamesIgnoringCaseInAnyStoredOrder)
         const char* name;
         const char* data; // nullptr: not found
     } cases[] = {
-        {"a.txt", "A"}, {"B.TXT", "B"}, {"fot\\ala.jpg", "jpeg"}, {"FOT\\ALA.jpg", "jpeg"},
-        {"fot/ala.jpg", nullptr}, {"min\xB9\xB3 czas.wav", "wave"}, {"fot\\a.jpg", "1"},
-        {"fot\\a.jpg2", "2"}, {"fot\\a.jp", nullptr}, {"", nullptr}, {"zzz", nullptr},
+        { "a.txt", "A" },
+        { "B.TXT", "B" },
+        { "fot\\ala.jpg", "jpeg" },
+        { "FOT\\ALA.jpg", "jpeg" },
+        { "fot/ala.jpg", nullptr },
+        { "min\xB9\xB3 czas.wav", "wave" },
+        { "fot\\a.jpg", "1" },
+        { "fot\\a.jpg2", "2" },
+        { "fot\\a.jp", nullptr },
+        { "", nullptr },
+        { "zzz", nullptr },
     };
     for (const Case& c : cases) {
         int32_t index = archive.FindEntry(c.name);
@@ -91,7 +100,7 @@ TEST(Resdatfile, TypeCodes)
 TEST(Resdatfile, EmptyAndNegativeCountsGiveAnEmptyDirectory)
 {
     TempDir dir;
-    for (int32_t count : {0, -1, -2147483647 - 1}) {
+    for (int32_t count : { 0, -1, -2147483647 - 1 }) {
         std::vector<unsigned char> bytes(64, 'x');
         for (int i = 0; i < 4; ++i)
             bytes[i] = static_cast<unsigned char>(uint32_t(count) >> (8 * i));

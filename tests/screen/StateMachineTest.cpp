@@ -31,9 +31,9 @@ TEST_F(StateMachine, StartingLastsSixTicksBeforeTheFirstRecording)
 }
 
 struct TempoCase {
-    int itemIndex; // of the tempo list
+    int itemIndex;    // of the tempo list
     int correctTicks; // answer chosen, judged, next target
-    int wrongTicks; // answer chosen, judged, retry
+    int wrongTicks;   // answer chosen, judged, retry
 };
 
 class Tempo : public StateMachine, public ::testing::WithParamInterface<TempoCase> { };

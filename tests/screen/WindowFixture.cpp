@@ -1,5 +1,5 @@
-#include "tools/archive/WaveImage.h"
 #include "tests/screen/WindowFixture.h"
+#include "tools/archive/WaveImage.h"
 
 #include "tools/archive/ArchiveWriter.h"
 #include "widgets/JpegEncoder.h"

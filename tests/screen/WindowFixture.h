@@ -1,11 +1,11 @@
 #pragma once
 
+#include "screen/TTavikMainForm.h"
+#include "screen/TrainingState.h"
+#include "settings/TTavikPanelForm.h"
+#include "tests/material/MaterialFixture.h"
 #include "widgets/EventLoop.h"
 #include "widgets/HeadlessBackend.h"
-#include "tests/material/MaterialFixture.h"
-#include "screen/TTavikMainForm.h"
-#include "settings/TTavikPanelForm.h"
-#include "screen/TrainingState.h"
 #include "widgets/Widgets.h"
 
 #include <functional>
@@ -29,10 +29,10 @@ struct ArchiveContents {
     std::string sentences;
     std::string verbs;
     int recordingMs = 1000; // each recording of the material
-    bool prompts = true; // the prompt, feedback and time-out sounds
-    bool photos = true; // a photo for every picture of the lists
+    bool prompts = true;    // the prompt, feedback and time-out sounds
+    bool photos = true;     // a photo for every picture of the lists
     bool recordings = true; // a recording for every sound of the lists
-    bool defaults = true; // "not_found (default).jpg" and "not_found.wav"
+    bool defaults = true;   // "not_found (default).jpg" and "not_found.wav"
 };
 
 // Two verb levels of six verbs each ("verb1" .. "verb12", pictures "pic1" .. "pic12").

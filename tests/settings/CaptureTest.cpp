@@ -1,6 +1,6 @@
 #include "settings/CaptureSettings.h"
-#include "tests/settings/PanelFixture.h"
 #include "support/Parlist.h"
+#include "tests/settings/PanelFixture.h"
 
 namespace {
 

@@ -10,7 +10,12 @@ namespace {
 
 class FormControlsTest : public ::testing::Test {
 protected:
-    FormControlsTest() : scope(headless), form(nullptr), controls(form, "Tavik", [](LPAR& l) { l.Append({"TavikX", "1"}); })
+    FormControlsTest()
+        : scope(headless)
+        , form(nullptr)
+        , controls(form, "Tavik", [](LPAR& l) {
+            l.Append({ "TavikX", "1" });
+        })
     {
         auto* edit = new TEdit(&form);
         edit->setName("TavikEPoziom");
@@ -30,7 +35,7 @@ protected:
         list = new TComboBox(&form);
         list->setName("TavikCBSzybkosc");
         list->setParent(&form);
-        list->setItems({"wolne", "normalne", "szybkie"});
+        list->setItems({ "wolne", "normalne", "szybkie" });
         list->setItemIndex(1);
     }
 
@@ -63,7 +68,7 @@ TEST_F(FormControlsTest, ReadsAndWritesTheControlsByTheirNames)
     EXPECT_EQ(list->itemIndex(), 2);
 
     LPAR captured;
-    captured.Append({"old", "x"});
+    captured.Append({ "old", "x" });
     controls.capture(captured);
     ASSERT_EQ(captured.size(), 1u);
     EXPECT_EQ(captured.begin()->name, "TavikX");
@@ -83,9 +88,12 @@ TEST_F(FormControlsTest, MissingOrOtherControlsReadAsEmpty)
 
 TEST_F(FormControlsTest, MessagesAreModalBoxes)
 {
-    controls.showMessage("B\xB3\xB9" "d");
+    controls.showMessage("B\xB3\xB9"
+                         "d");
     ASSERT_EQ(headless.messageBoxes().size(), 1u);
-    EXPECT_EQ(headless.messageBoxes()[0].request.text, "B\xB3\xB9" "d");
+    EXPECT_EQ(headless.messageBoxes()[0].request.text,
+        "B\xB3\xB9"
+        "d");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "tools/archive/ArchiveWriter.h"
 #include "material/LoadMaterial.h"
-#include "tests/settings/PanelFixture.h"
 #include "resources/Resdatfile.h"
 #include "tests/common/TempDir.h"
+#include "tests/settings/PanelFixture.h"
+#include "tools/archive/ArchiveWriter.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ TEST_F(MaterialLevelsTest, DesignatorExclusionIsOfferedAtTheSentenceLevels)
 TEST_F(MaterialLevelsTest, MaterialLevelRangeFollowsTheKind)
 {
     click(*form->CkZestawy);
-    const std::pair<TRadioButton*, int> kinds[] = { { form->RBCzasownik, 6 }, { form->RBWyrazenia, 5 },
-        { form->RBZdania, 4 } };
+    const std::pair<TRadioButton*, int> kinds[]
+        = { { form->RBCzasownik, 6 }, { form->RBWyrazenia, 5 }, { form->RBZdania, 4 } };
     for (const auto& [kind, count] : kinds) {
         click(*kind);
         EXPECT_EQ(form->UDPoziomMaterial->max(), count) << kind->name();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/HeadlessBackend.h"
 #include "settings/PolishText.h"
 #include "settings/TTavikPanelForm.h"
+#include "widgets/HeadlessBackend.h"
 #include "widgets/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,10 @@
 class PanelFixture : public ::testing::Test {
 protected:
     explicit PanelFixture(int pixelsPerInch = 96)
-        : headless(1024, 768, pixelsPerInch), m_scope(headless), m_previousApplication(installApplication(&application)),
-          m_previousScreen(installScreen(&screen))
+        : headless(1024, 768, pixelsPerInch)
+        , m_scope(headless)
+        , m_previousApplication(installApplication(&application))
+        , m_previousScreen(installScreen(&screen))
     {
         EventLoop::resetTerminated();
         form = std::make_unique<TTavikPanelForm>(nullptr);

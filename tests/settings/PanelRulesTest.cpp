@@ -94,10 +94,10 @@ TEST_F(PanelRulesTest, ThresholdsKeepTheirDistance)
         const char *upper, *lower, *band;
     };
     const Case cases[] = {
-        { "upper down to 74", [this] { clickArrow(*form->UDPoziomWyzszy, TUDBtnType::btPrev, 6); },
-            "74", "59", "60-73" },
-        { "lower up to 70", [this] { clickArrow(*form->UDPoziomNizszy, TUDBtnType::btNext, 10); },
-            "85", "70", "71-84" },
+        { "upper down to 74", [this] { clickArrow(*form->UDPoziomWyzszy, TUDBtnType::btPrev, 6); }, "74", "59",
+            "60-73" },
+        { "lower up to 70", [this] { clickArrow(*form->UDPoziomNizszy, TUDBtnType::btNext, 10); }, "85", "70",
+            "71-84" },
         { "upper typed 20", [this] { enter(*form->EPoziomWyzszy, "20"); }, "20", "5", "6-19" },
         { "lower typed 80", [this] { enter(*form->EPoziomNizszy, "80"); }, "95", "80", "81-94" },
         { "upper typed 90", [this] { enter(*form->EPoziomWyzszy, "90"); }, "90", "60", "61-89" },
@@ -222,7 +222,10 @@ TEST_F(PanelRulesTest, DialogButtonsCloseTheShownForm)
 
 class FontSizeTest : public PanelFixture {
 protected:
-    FontSizeTest() : PanelFixture(120) { }
+    FontSizeTest()
+        : PanelFixture(120)
+    {
+    }
 };
 
 TEST_F(FontSizeTest, PanelFontFollowsTheScreenResolution)

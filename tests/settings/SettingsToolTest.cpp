@@ -1,9 +1,9 @@
 // tavik-inspect settings, run as a material author or a tester runs it.
-#include "tools/archive/ArchiveWriter.h"
 #include "support/Cp1250.h"
+#include "tests/common/TempDir.h"
 #include "tests/settings/PanelFixture.h"
 #include "tests/tools/RunProgram.h"
-#include "tests/common/TempDir.h"
+#include "tools/archive/ArchiveWriter.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST_F(InspectSettingsTest, SettingsActOnTheControlsAsAUserWould)
     ProgramResult r = settings({ archive, "--set", "CkZestawy=1", "--set", "RBZdania=1", "--set", "UDPoziomMaterial=9",
         "--set", "ECzasTreningu=0", "--set", "CBSzybkosc=2", "--set", "TavikEPoziomWyzszy= 20" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, "message: " + cp1250::toUtf8(pl("Wartość poza zakresem: 0.")) + "\\nDopuszczalny zakres to: 5 - 60.\n");
+    EXPECT_EQ(
+        r.err, "message: " + cp1250::toUtf8(pl("Wartość poza zakresem: 0.")) + "\\nDopuszczalny zakres to: 5 - 60.\n");
     EXPECT_NE(r.out.find("TavikUDPoziomMaterial=4; "), std::string::npos) << r.out; // 4 sentence levels
     EXPECT_NE(r.out.find("TavikECzasTreningu=30; "), std::string::npos);
     EXPECT_NE(r.out.find("TavikCBSzybkosc=szybkie; "), std::string::npos);
@@ -59,9 +60,9 @@ TEST_F(InspectSettingsTest, WhatAUserCannotDoIsAnError)
 {
     const std::pair<std::vector<std::string>, int> cases[] = {
         { { "--set", "Nothing=1" }, 1 },
-        { { "--set", "CkCzasTreningu=0" }, 1 },  // hidden
-        { { "--set", "RBZdania=1" }, 1 },        // disabled in level mode
-        { { "--set", "RBCzasownik=0" }, 1 },     // a radio button is not unchecked by a click
+        { { "--set", "CkCzasTreningu=0" }, 1 }, // hidden
+        { { "--set", "RBZdania=1" }, 1 },       // disabled in level mode
+        { { "--set", "RBCzasownik=0" }, 1 },    // a radio button is not unchecked by a click
         { { "--set", "CkPodpis=yes" }, 1 },
         { { "--set", "CBSzybkosc=3" }, 1 },
         { { "--set", "CkPodpis" }, 2 },

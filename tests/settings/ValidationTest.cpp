@@ -1,5 +1,5 @@
-#include "tests/settings/PanelFixture.h"
 #include "settings/SettingsValidation.h"
+#include "tests/settings/PanelFixture.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ TEST_F(ValidationTest, TrainingTimeIsTrimmedAndChecked)
 {
     struct Case {
         const char* typed;
-        const char* shown;     // the field afterwards
-        std::string message;   // empty: none
+        const char* shown;   // the field afterwards
+        std::string message; // empty: none
     };
     const Case cases[] = {
         { " 45 ", "45", "" },
@@ -43,7 +43,8 @@ TEST_F(ValidationTest, MessageTextsAreTheSystemsOwn)
 {
     EXPECT_EQ(validation::notANumberMessage("4a"),
         pl("Nieprawidłowa wartość: 4a.\nMusi być wprowadzona wartość numeryczna dodatnia."));
-    EXPECT_EQ(validation::outOfRangeMessage("0", 5, 60), pl("Wartość poza zakresem: 0.\nDopuszczalny zakres to: 5 - 60."));
+    EXPECT_EQ(
+        validation::outOfRangeMessage("0", 5, 60), pl("Wartość poza zakresem: 0.\nDopuszczalny zakres to: 5 - 60."));
 }
 
 TEST_F(ValidationTest, DelayFallsBackToTenAfterAMessage)

@@ -1,9 +1,9 @@
 #include "summary/InfoPanel.h"
 
+#include "engine/TRN_RESULTS.h"
 #include "support/Cp1250.h"
 #include "support/DateTime.h"
 #include "widgets/HeadlessBackend.h"
-#include "engine/TRN_RESULTS.h"
 
 #include <gtest/gtest.h>
 

@@ -45,11 +45,11 @@ TEST(Cp1250, UnrepresentableAndMalformedBecomeQuestionMarks)
         const char* utf8;
         const char* expected;
     } cases[] = {
-        {"a\xE2\x82\xAC", "a\x80"},        // euro sign is in the code page
-        {"日本", "??"},                     // not in the code page
-        {"x\xC3", "x?"},                    // cut-off sequence
-        {"\xC0\xAF", "??"},                 // overlong form of "/"
-        {"\xF0\x9F\x98\x80!", "?!"},        // four-byte character
+        { "a\xE2\x82\xAC", "a\x80" },  // euro sign is in the code page
+        { "日本", "??" },              // not in the code page
+        { "x\xC3", "x?" },             // cut-off sequence
+        { "\xC0\xAF", "??" },          // overlong form of "/"
+        { "\xF0\x9F\x98\x80!", "?!" }, // four-byte character
     };
     for (const Case& c : cases) {
         bool lossy = false;

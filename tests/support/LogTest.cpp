@@ -1,6 +1,6 @@
+#include "support/Log.h"
 #include "support/Clock.h"
 #include "support/DateTime.h"
-#include "support/Log.h"
 #include "support/ProcessInfo.h"
 #include "tests/common/TempDir.h"
 
@@ -55,7 +55,11 @@ protected:
 TEST_F(LogTest, WritesOneUtf8LinePerEntryIntoTheFileOfTheDay)
 {
     LogCreateFolders("lxr_Tavik");
-    LogWrite("lxr_Tavik", "Rozpocz\xEA" "cie \xB3" "adowania zasob\xF3w (Wyra\xBF" "enia).");
+    LogWrite("lxr_Tavik",
+        "Rozpocz\xEA"
+        "cie \xB3"
+        "adowania zasob\xF3w (Wyra\xBF"
+        "enia).");
     m_clock.set(encodeDate(2027, 1, 1) + encodeTime(0, 0, 5));
     LogWrite("lxr_Tavik", "drugi");
     EXPECT_EQ(readFile(todayFile()), "10:20:30 > Rozpoczęcie ładowania zasobów (Wyrażenia).\n");
@@ -104,19 +108,19 @@ TEST_F(LogTest, DeletesOnlyFilesOlderThan92Days)
         double written;
         bool kept;
     } cases[] = {
-        {"exactly92.log", today - 92, true},
-        {"late92.log", today - 92 + encodeTime(23, 59, 0), true},
-        {"day93.log", today - 93 + encodeTime(23, 59, 59), false},
-        {"old.log", today - 400, false},
-        {"old.txt", today - 400, true},
-        {".hidden.log", today - 400, true},
+        { "exactly92.log", today - 92, true },
+        { "late92.log", today - 92 + encodeTime(23, 59, 0), true },
+        { "day93.log", today - 93 + encodeTime(23, 59, 59), false },
+        { "old.log", today - 400, false },
+        { "old.txt", today - 400, true },
+        { ".hidden.log", today - 400, true },
     };
     for (const Case& c : cases) {
         std::string path = moduleFolder() + "/" + c.name;
         std::ofstream(path) << "x";
         // Back from the date-time value to a time_t through the local time of its fields.
         std::tm tm = toTm(c.written);
-        utimbuf times{std::mktime(&tm), std::mktime(&tm)};
+        utimbuf times { std::mktime(&tm), std::mktime(&tm) };
         ASSERT_EQ(::utime(path.c_str(), &times), 0);
     }
     LogDeleteOld("lxr_Tavik");
@@ -136,8 +140,8 @@ bool buildLocales(const std::string& folder, std::initializer_list<const char*> 
     for (const char* source : sources) {
         if (!fs::exists(std::string("/usr/share/i18n/locales/") + source))
             return false;
-        std::string command = "localedef -i " + std::string(source) + " -f UTF-8 '" + folder + "/" + source
-            + ".UTF-8' >/dev/null 2>&1";
+        std::string command
+            = "localedef -i " + std::string(source) + " -f UTF-8 '" + folder + "/" + source + ".UTF-8' >/dev/null 2>&1";
         if (::system(command.c_str()) != 0)
             return false;
     }
@@ -152,16 +156,16 @@ bool buildLocales(const std::string& folder, std::initializer_list<const char*> 
 TEST_F(LogTest, FileNamesAndTimesFollowTheLocale)
 {
     TempDir locales;
-    if (!buildLocales(locales.path(), {"pl_PL", "nl_NL", "en_US"}))
+    if (!buildLocales(locales.path(), { "pl_PL", "nl_NL", "en_US" }))
         GTEST_SKIP() << "localedef or the locale sources are missing";
     struct Case {
         const char* locale;
         const char* file;
         const char* line;
     } cases[] = {
-        {"pl_PL.UTF-8", "31.12.2026.log", "10:20:30 > x\n"},
-        {"nl_NL.UTF-8", "31-12-26.log", "10:20:30 > x\n"},
-        {"en_US.UTF-8", "12-31-2026.log", "10:20:30 AM > x\n"},
+        { "pl_PL.UTF-8", "31.12.2026.log", "10:20:30 > x\n" },
+        { "nl_NL.UTF-8", "31-12-26.log", "10:20:30 > x\n" },
+        { "en_US.UTF-8", "12-31-2026.log", "10:20:30 AM > x\n" },
     };
     LogCreateFolders("lxr_Tavik");
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
+#include "support/Mytime.h"
 #include "support/DateTime.h"
 #include "support/EConvertError.h"
-#include "support/Mytime.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(Mytime, TimeToSecondsDropsDateAndMilliseconds)
 TEST(Mytime, SecondsToTimeRoundTrips)
 {
     EXPECT_DOUBLE_EQ(SecondsToTime(90), 90.0 / 86400.0);
-    for (int n : {0, 1, 59, 3600, 45296, 86399})
+    for (int n : { 0, 1, 59, 3600, 45296, 86399 })
         EXPECT_EQ(TimeToSeconds(SecondsToTime(n)), n);
 }
 

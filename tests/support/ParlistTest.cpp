@@ -26,8 +26,8 @@ std::string joined(const LPAR& list)
 
 TEST(Parlist, AppendKeepsCopiesInOrderWithDuplicatesAndClearEmpties)
 {
-    PARAM p {"a", "1"};
-    LPAR list = listOf({{"b", "2"}, p, p, {"", ""}});
+    PARAM p { "a", "1" };
+    LPAR list = listOf({ { "b", "2" }, p, p, { "", "" } });
     p.value = "changed";
     EXPECT_EQ(joined(list), "b:2 a:1 a:1 : ");
     list.Clear();
@@ -42,13 +42,21 @@ TEST(Parlist, ParamsToStringSortsByBytesAndEndsWithTheSeparator)
         std::vector<PARAM> pairs;
         std::string text;
     } cases[] = {
-        {"empty list", {}, ""},
-        {"two pairs", {{"b", "2"}, {"a", "1"}}, "a=1; b=2; "},
-        {"capitals first, Polish letters last, prefix first",
-            {{"\xB3" "adny", "x"}, {"ab", "3"}, {"Zeta", "4"}, {"a", "5"}, {"\x9C" "wiat", "6"}},
-            "Zeta=4; a=5; ab=3; \x9C" "wiat=6; \xB3" "adny=x; "},
-        {"values written unchanged", {{"Props", "a=1; b=2"}, {"E", ""}}, "E=; Props=a=1; b=2; "},
-        {"empty name sorts first", {{"x", "1"}, {"", "2"}}, "=2; x=1; "},
+        { "empty list", {}, "" },
+        { "two pairs", { { "b", "2" }, { "a", "1" } }, "a=1; b=2; " },
+        { "capitals first, Polish letters last, prefix first",
+            { { "\xB3"
+                "adny",
+                  "x" },
+                { "ab", "3" }, { "Zeta", "4" }, { "a", "5" },
+                { "\x9C"
+                  "wiat",
+                    "6" } },
+            "Zeta=4; a=5; ab=3; \x9C"
+            "wiat=6; \xB3"
+            "adny=x; " },
+        { "values written unchanged", { { "Props", "a=1; b=2" }, { "E", "" } }, "E=; Props=a=1; b=2; " },
+        { "empty name sorts first", { { "x", "1" }, { "", "2" } }, "=2; x=1; " },
     };
     for (Case& c : cases) {
         LPAR list = listOf(c.pairs);
@@ -65,7 +73,7 @@ TEST(Parlist, ParamsToStringSortsByBytesAndEndsWithTheSeparator)
 
 TEST(Parlist, ParamsToStringSortsByNameAlone)
 {
-    LPAR list = listOf({{"b", "1"}, {"a", "z"}, {"a", "y"}});
+    LPAR list = listOf({ { "b", "1" }, { "a", "z" }, { "a", "y" } });
     std::string text;
     ParamsToString(list, text);
     EXPECT_TRUE(text == "a=z; a=y; b=1; " || text == "a=y; a=z; b=1; ") << text;
@@ -78,14 +86,15 @@ TEST(Parlist, MergeMovesSmallerPairsInFrontAndTheRestToTheEnd)
         std::vector<PARAM> first, second;
         std::string merged;
     } cases[] = {
-        {"two sorted lists", {{"a", "1"}, {"c", "1"}, {"e", "1"}}, {{"b", "1"}, {"d", "1"}, {"f", "1"}},
-            "a:1 b:1 c:1 d:1 e:1 f:1 "},
-        {"equal names by value", {{"a", "2"}}, {{"a", "1"}, {"a", "2"}, {"a", "3"}}, "a:1 a:2 a:2 a:3 "},
-        {"into an empty list", {}, {{"b", "1"}, {"a", "1"}}, "b:1 a:1 "},
-        {"an empty second list", {{"b", "1"}}, {}, "b:1 "},
+        { "two sorted lists", { { "a", "1" }, { "c", "1" }, { "e", "1" } },
+            { { "b", "1" }, { "d", "1" }, { "f", "1" } }, "a:1 b:1 c:1 d:1 e:1 f:1 " },
+        { "equal names by value", { { "a", "2" } }, { { "a", "1" }, { "a", "2" }, { "a", "3" } }, "a:1 a:2 a:2 a:3 " },
+        { "into an empty list", {}, { { "b", "1" }, { "a", "1" } }, "b:1 a:1 " },
+        { "an empty second list", { { "b", "1" } }, {}, "b:1 " },
         // Neither list is sorted first: the walk compares only the current pairs.
-        {"unsorted", {{"c", "1"}, {"a", "1"}}, {{"b", "1"}, {"d", "1"}, {"a", "0"}}, "b:1 c:1 a:1 d:1 a:0 "},
-        {"bytes unsigned", {{"\xB3", "1"}}, {{"z", "1"}}, "z:1 \xB3:1 "},
+        { "unsorted", { { "c", "1" }, { "a", "1" } }, { { "b", "1" }, { "d", "1" }, { "a", "0" } },
+            "b:1 c:1 a:1 d:1 a:0 " },
+        { "bytes unsigned", { { "\xB3", "1" } }, { { "z", "1" } }, "z:1 \xB3:1 " },
     };
     for (const Case& c : cases) {
         LPAR first = listOf(c.first);

@@ -1,6 +1,6 @@
-#include "tools/archive/ArchiveWriter.h"
-#include "tests/tools/RunProgram.h"
 #include "tests/common/TempDir.h"
+#include "tests/tools/RunProgram.h"
+#include "tools/archive/ArchiveWriter.h"
 
 #include <gtest/gtest.h>
 

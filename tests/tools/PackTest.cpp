@@ -1,6 +1,6 @@
 #include "resources/Resdatfile.h"
-#include "tests/tools/RunProgram.h"
 #include "tests/common/TempDir.h"
+#include "tests/tools/RunProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +180,7 @@ TEST_F(PackTest, ShowsProgressOnALargeTreeOnly)
 
     fs::remove_all(src());
     writeFile(src() / "wav" / "long.wav", std::string(65 << 20, 'w'));
-    ProgramResult big = pack({src().string(), out()});
+    ProgramResult big = pack({ src().string(), out() });
     ASSERT_EQ(big.exitCode, 0) << big.err;
     EXPECT_NE(big.err.find("1 of 1 files read (66560 KiB)"), std::string::npos) << big.err;
 }

@@ -13,7 +13,8 @@ protected:
         form.setBounds(0, 0, 400, 300);
         edit->setParent(&form);
         edit->setBounds(10, 250, 100, 21);
-        edit->onKeyDown = [this](TObject*, uint16_t& key, TShiftState) { log.push_back("edit " + std::string(1, char(key))); };
+        edit->onKeyDown
+            = [this](TObject*, uint16_t& key, TShiftState) { log.push_back("edit " + std::string(1, char(key))); };
         form.show();
         Input::focus(*edit);
     }
@@ -56,15 +57,15 @@ TEST_F(AcceleratorTest, AltWithTheMarkedLetterActivatesTheVisibleEnabledControl)
         { 'Z', ssAlt | ssShift, { "apply" } }, // case does not matter
         { 'K', ssAlt, { "box" } },
         { 'D', ssAlt, { "radio" } },
-        { 'D', ssAlt, {} }, // already checked: the radio button takes the key, nothing changes
+        { 'D', ssAlt, {} },            // already checked: the radio button takes the key, nothing changes
         { 0xB3, ssAlt, { "meadow" } }, // small l-stroke finds the capital one
         { 0xA3, ssAlt, { "meadow" } },
-        { 'G', ssAlt, { "inner" } }, // inside a group box
+        { 'G', ssAlt, { "inner" } },  // inside a group box
         { 'A', ssAlt, { "edit A" } }, // "&&" is a literal ampersand
         { 'U', ssAlt, { "edit U" } }, // hidden
         { 'W', ssAlt, { "edit W" } }, // disabled
         { 'N', ssAlt, { "edit N" } }, // a group box is no accelerator target
-        { 'Z', 0, { "edit Z" } }, // without Alt the letter goes to the focused control
+        { 'Z', 0, { "edit Z" } },     // without Alt the letter goes to the focused control
         { 'Z', ssAlt | ssCtrl, { "edit Z" } },
     };
     for (const Case& c : cases) {

@@ -55,7 +55,7 @@ TEST_F(ControlsTest, RadioButtonsAreExclusiveAmongSiblingsOfOneParent)
     EXPECT_FALSE(radios[0]->checked());
     EXPECT_TRUE(radios[2]->checked());
     EXPECT_TRUE(other->checked()); // another parent, another group
-    Input::click(*radios[2]); // already checked: nothing happens
+    Input::click(*radios[2]);      // already checked: nothing happens
     EXPECT_EQ(clicks, (std::vector<int> { 1, 0, 1 }));
 }
 
@@ -72,7 +72,7 @@ TEST_F(ControlsTest, ArrowKeysMoveTheCheckAmongTheRadioButtonsOfOneParentInTabOr
         r->onClick = [&clicks, i](TObject*) { ++clicks[size_t(i)]; };
         radios.push_back(r);
     }
-    radios[3]->setTabOrder(0); // tab order 3, 0, 1, 2
+    radios[3]->setTabOrder(0);    // tab order 3, 0, 1, 2
     radios[1]->setEnabled(false); // skipped
     other->setChecked(true);
     Input::focus(*radios[0]);

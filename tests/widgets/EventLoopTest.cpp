@@ -1,5 +1,5 @@
-#include "tools/archive/WaveImage.h"
 #include "tests/widgets/HeadlessFixture.h"
+#include "tools/archive/WaveImage.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -97,8 +97,8 @@ TEST(BitmapTest, RoundTripsAndReadsPalettedBitmaps)
     mono[26] = 1;
     mono[28] = 1;
     put(58, 0x00FF0000); // palette entry 1: red (B, G, R, 0)
-    mono[62] = 0x80; // row 0: red, black
-    mono[66] = 0x40; // row 1: black, red
+    mono[62] = 0x80;     // row 0: red, black
+    mono[66] = 0x40;     // row 1: black, red
     TBitmap bmp;
     bmp.loadFromMemory(mono.data(), mono.size());
     EXPECT_EQ(bmp.pixels().colorAt(0, 0), clRed);

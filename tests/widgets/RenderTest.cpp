@@ -1,8 +1,8 @@
 #include "tests/widgets/HeadlessFixture.h"
 
 #include "support/Cp1250.h"
-#include "widgets/FontEngine.h"
 #include "tests/common/TempDir.h"
+#include "widgets/FontEngine.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
 // The screen backend on a real X server (Xvfb), driven with xdotool as a user would drive it:
 // the gallery, and a full-screen probe form.
 
-#include "tests/widgets_sdl/ChildProcess.h"
 #include "tests/common/TempDir.h"
+#include "tests/widgets_sdl/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -244,8 +244,8 @@ TEST_F(OnScreen, AFullScreenFormGetsTheKeysTheBoxesAndTheSounds)
         const char* reported;
     };
     const Case cases[] = { { "KP_Multiply", "key: 106 0" }, { "KP_Add", "key: 107 0" }, { "Pause", "key: 19 0" },
-        { "F11", "key: 122 0" }, { "Right", "key: 39 0" }, { "shift+Tab", "key: 9 1" }, { "alt+Return", "key: 13 2" }, { "alt+a", "key: 65 2" },
-        { "ctrl+space", "key: 32 4" } };
+        { "F11", "key: 122 0" }, { "Right", "key: 39 0" }, { "shift+Tab", "key: 9 1" }, { "alt+Return", "key: 13 2" },
+        { "alt+a", "key: 65 2" }, { "ctrl+space", "key: 32 4" } };
     for (const Case& c : cases) {
         ASSERT_EQ(xdotool({ "key", c.keys }), 0);
         EXPECT_TRUE(probe.waitForLine(c.reported, 5000)) << c.keys << "\n" << probe.output();

@@ -13,8 +13,8 @@
 //   "list: LEFT TOP WIDTH HEIGHT ROW"  where the open list lies on the screen, and its row height
 //   "combo: INDEX"                     each item picked
 
-#include "widgets/sdl/SdlBackend.h"
 #include "widgets/Widgets.h"
+#include "widgets/sdl/SdlBackend.h"
 
 #include <cstdio>
 #include <string>

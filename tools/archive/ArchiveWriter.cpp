@@ -25,7 +25,7 @@ void ArchiveWriter::add(std::string name, std::string_view data, uint8_t type)
 
 void ArchiveWriter::add(std::string name, std::vector<unsigned char> data, uint8_t type)
 {
-    m_entries.push_back({std::move(name), std::move(data), type});
+    m_entries.push_back({ std::move(name), std::move(data), type });
 }
 
 int64_t ArchiveWriter::directorySize() const

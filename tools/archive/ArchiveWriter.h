@@ -10,9 +10,9 @@
 class ArchiveWriter {
 public:
     struct Entry {
-        std::string name;          // Windows-1250, "\" between folders, stored as given
+        std::string name; // Windows-1250, "\" between folders, stored as given
         std::vector<unsigned char> data;
-        uint8_t type = 255;        // 255 lets the reader derive the code from the extension
+        uint8_t type = 255; // 255 lets the reader derive the code from the extension
     };
 
     void add(std::string name, std::string_view data, uint8_t type = 255);

@@ -95,7 +95,7 @@ private:
             m_bar->ShowFeedback(m_feedback);
     }
 
-    void keyDown(uint16_t& key, TShiftState shift)
+    void keyDown(uint16_t& key, TShiftState shift) override
     {
         switch (key) {
         case 'L':

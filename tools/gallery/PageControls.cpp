@@ -10,7 +10,10 @@
 
 namespace {
 
-std::string pl(const char* utf8) { return cp1250::fromUtf8(utf8); }
+std::string pl(const char* utf8)
+{
+    return cp1250::fromUtf8(utf8);
+}
 
 // A flat button that paints itself: a coloured face, a frame and a centred caption.
 class PaintedButton : public TSpeedButton {
@@ -49,7 +52,8 @@ PixelBuffer samplePhoto(int w, int h)
 
 class ControlsPage : public TForm {
 public:
-    ControlsPage(int width, int height) : TForm(nullptr)
+    ControlsPage(int width, int height)
+        : TForm(nullptr)
     {
         setBorderStyle(TFormBorderStyle::bsSingle);
         setCaption("tavik-gallery: controls");
@@ -72,7 +76,8 @@ public:
     }
 
 private:
-    template <class T> T* add(TWinControl* parent, int left, int top, int width, int height, const std::string& name = "")
+    template <class T>
+    T* add(TWinControl* parent, int left, int top, int width, int height, const std::string& name = "")
     {
         auto* c = new T(this);
         c->setName(name);
@@ -97,8 +102,8 @@ private:
             const char* text;
         };
         const Look looks[] = { { TBevelCut::bvRaised, TBevelCut::bvNone, "raised" },
-            { TBevelCut::bvLowered, TBevelCut::bvNone, "lowered" }, { TBevelCut::bvRaised, TBevelCut::bvLowered, "both" },
-            { TBevelCut::bvSpace, TBevelCut::bvNone, "space" } };
+            { TBevelCut::bvLowered, TBevelCut::bvNone, "lowered" },
+            { TBevelCut::bvRaised, TBevelCut::bvLowered, "both" }, { TBevelCut::bvSpace, TBevelCut::bvNone, "space" } };
         int x = 16;
         for (const Look& look : looks) {
             auto* p = add<TPanel>(this, x, 32, 110, 48);

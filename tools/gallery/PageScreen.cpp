@@ -6,15 +6,15 @@
 #include "tools/archive/WaveImage.h"
 #include "tools/gallery/GalleryPage.h"
 
-#include "tools/archive/ArchiveWriter.h"
+#include "screen/TTavikMainForm.h"
+#include "screen/TrainingState.h"
+#include "settings/TTavikPanelForm.h"
 #include "support/Cp1250.h"
+#include "support/ProcessInfo.h"
+#include "tools/archive/ArchiveWriter.h"
 #include "widgets/EventLoop.h"
 #include "widgets/JpegEncoder.h"
 #include "widgets/PixelBuffer.h"
-#include "support/ProcessInfo.h"
-#include "screen/TTavikMainForm.h"
-#include "settings/TTavikPanelForm.h"
-#include "screen/TrainingState.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,10 +4,10 @@
 
 #include "tools/gallery/GalleryPage.h"
 
+#include "engine/TRN_RESULTS.h"
+#include "summary/InfoPanel.h"
 #include "support/Clock.h"
 #include "support/DateTime.h"
-#include "summary/InfoPanel.h"
-#include "engine/TRN_RESULTS.h"
 #include "widgets/Widgets.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "tools/gallery/GalleryPage.h"
 
-#include "widgets/ComboBox.h"
 #include "support/Cp1250.h"
+#include "widgets/ComboBox.h"
 #include "widgets/Form.h"
 #include "widgets/HeadlessBackend.h"
 #include "widgets/Renderer.h"

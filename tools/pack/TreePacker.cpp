@@ -1,7 +1,7 @@
 #include "tools/pack/TreePacker.h"
 
-#include "support/Cp1250.h"
 #include "resources/Resdatfile.h"
+#include "support/Cp1250.h"
 
 #include <algorithm>
 #include <fstream>

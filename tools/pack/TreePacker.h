@@ -16,10 +16,10 @@ public:
 
     struct Options {
         TextContents text = TextContents::AsStored; // Utf8: .txt contents UTF-8 -> Windows-1250
-        std::filesystem::path skip; // a file never packed (the archive being written)
-        std::FILE* diagnostics = stderr; // warnings and progress
-        size_t progressFiles = 1000;        // from this many files progress is shown,
-        uintmax_t progressBytes = 64 << 20; // or from this many bytes of files
+        std::filesystem::path skip;                 // a file never packed (the archive being written)
+        std::FILE* diagnostics = stderr;            // warnings and progress
+        size_t progressFiles = 1000;                // from this many files progress is shown,
+        uintmax_t progressBytes = 64 << 20;         // or from this many bytes of files
     };
 
     explicit TreePacker(Options options)
@@ -36,8 +36,8 @@ public:
 private:
     struct File {
         std::filesystem::path path; // on disk
-        std::string name; // entry name, Windows-1250
-        std::string lowerName; // what the reader's lookup compares
+        std::string name;           // entry name, Windows-1250
+        std::string lowerName;      // what the reader's lookup compares
     };
 
     bool collect(const std::filesystem::path& source, std::string& error);

@@ -15,10 +15,10 @@ int run(const std::vector<std::string>& args)
         return exitCode;
     auditResources(*loaded.archive, loaded.material);
     for (const MissingResource& m : findMissingResources(*loaded.archive, loaded.material))
-        printRecord({"Poziom: " + std::to_string(m.level), std::to_string(m.set) + ":", m.name});
+        printRecord({ "Poziom: " + std::to_string(m.level), std::to_string(m.set) + ":", m.name });
     return 0;
 }
 
-Subcommand::Registrar reg({"audit", "ARCHIVE", run});
+Subcommand::Registrar reg({ "audit", "ARCHIVE", run });
 
 } // namespace

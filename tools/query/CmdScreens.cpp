@@ -2,17 +2,17 @@
 // generator makes of the archive under the given settings, screen by screen, without answers.
 #include "engine/CTavik.h"
 #include "settings/CaptureSettings.h"
+#include "settings/FormControls.h"
+#include "settings/TTavikPanelForm.h"
 #include "support/Convert.h"
 #include "support/Cp1250.h"
-#include "settings/FormControls.h"
-#include "widgets/HeadlessBackend.h"
 #include "support/Log.h"
+#include "support/ProcessInfo.h"
 #include "tools/query/OpenArchive.h"
 #include "tools/query/Output.h"
-#include "support/ProcessInfo.h"
 #include "tools/query/SettingArguments.h"
 #include "tools/query/Subcommand.h"
-#include "settings/TTavikPanelForm.h"
+#include "widgets/HeadlessBackend.h"
 #include "widgets/Widgets.h"
 
 #include <algorithm>
@@ -64,22 +64,22 @@ void printScreen(const CTavik& engine)
     std::string sets;
     for (int32_t s = 0; s < task.count; ++s)
         sets += (s ? "," : "") + std::to_string(task.setIndex[s]);
-    printRecord({"screen", std::to_string(engine.props.Poziom), std::to_string(task.count), sets,
-        std::to_string(task.target), task.sentence});
+    printRecord({ "screen", std::to_string(engine.props.Poziom), std::to_string(task.count), sets,
+        std::to_string(task.target), task.sentence });
 }
 
 int runScreens(CTavik& engine, const Options& options)
 {
     engine.onLevelDecision = [&engine] {
         const CProperties& p = engine.props;
-        printRecord({"decision", std::string(1, engine.levelDecision),
-            std::to_string((p.Zestawy ? p.PoziomMat : p.PoziomWirt) + 1)});
+        printRecord({ "decision", std::string(1, engine.levelDecision),
+            std::to_string((p.Zestawy ? p.PoziomMat : p.PoziomWirt) + 1) });
     };
     for (int32_t screen = 0; screen < options.screens; ++screen) {
         engine.newScreenTask();
         bool ended = engine.task.state == CCwiczenie::kStateEnding;
         if (ended)
-            printRecord({"end"});
+            printRecord({ "end" });
         // The window draws the target of a new screen over the slots in use; none, no draw.
         engine.chooseTarget(engine.task.count);
         printScreen(engine);
@@ -93,9 +93,9 @@ int runScreens(CTavik& engine, const Options& options)
 // form in the host; its message boxes go to stderr and are dismissed.
 struct HeadlessPanel {
     HeadlessBackend headless;
-    BackendScope scope {headless};
-    TTavikPanelForm form {nullptr};
-    FormControls controls {form, "Tavik", [this](LPAR& list) { CaptureSettings(*form.Panel_Tavik, list); }};
+    BackendScope scope { headless };
+    TTavikPanelForm form { nullptr };
+    FormControls controls { form, "Tavik", [this](LPAR& list) { CaptureSettings(*form.Panel_Tavik, list); } };
 
     HeadlessPanel()
     {
@@ -128,6 +128,6 @@ int run(const std::vector<std::string>& args)
     return runScreens(engine, options);
 }
 
-Subcommand::Registrar reg({"screens", kUsage, run});
+Subcommand::Registrar reg({ "screens", kUsage, run });
 
 } // namespace

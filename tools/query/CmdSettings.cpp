@@ -1,16 +1,16 @@
 // tavik-inspect settings [ARCHIVE] [--set NAME=VALUE ...]: the settings text of a fresh
 // settings panel, with the archive's material loaded into it when given and each setting
 // applied to its control the way a user would. Message boxes the panel shows go to stderr.
-#include "support/Cp1250.h"
-#include "widgets/HeadlessBackend.h"
 #include "material/LoadMaterial.h"
+#include "settings/TTavikPanelForm.h"
+#include "support/Cp1250.h"
 #include "support/Log.h"
+#include "support/ProcessInfo.h"
 #include "tools/query/OpenArchive.h"
 #include "tools/query/Output.h"
-#include "support/ProcessInfo.h"
 #include "tools/query/SettingArguments.h"
 #include "tools/query/Subcommand.h"
-#include "settings/TTavikPanelForm.h"
+#include "widgets/HeadlessBackend.h"
 
 #include <cstdio>
 

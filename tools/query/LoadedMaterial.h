@@ -1,12 +1,12 @@
 #pragma once
 
-#include "support/Cp1250.h"
 #include "material/LevelCounts.h"
 #include "material/LoadMaterial.h"
-#include "support/Log.h"
-#include "tools/query/OpenArchive.h"
-#include "support/ProcessInfo.h"
 #include "resources/Resdatfile.h"
+#include "support/Cp1250.h"
+#include "support/Log.h"
+#include "support/ProcessInfo.h"
+#include "tools/query/OpenArchive.h"
 
 #include <cstdio>
 #include <memory>

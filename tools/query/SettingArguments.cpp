@@ -1,9 +1,9 @@
 #include "tools/query/SettingArguments.h"
 
+#include "settings/SettingInput.h"
 #include "support/Cp1250.h"
 #include "tools/query/OpenArchive.h"
 #include "tools/query/Output.h"
-#include "settings/SettingInput.h"
 #include "widgets/Widgets.h"
 
 #include <cstdio>

@@ -16,8 +16,8 @@ public:
 
     // The pointer moved on the form (after Input::mouseMove).
     void pointerMoved(TForm& form, int64_t nowMs);
-    void pressed(); // a mouse button or a key
-    void left(TForm& form); // the pointer left the form's window
+    void pressed();                 // a mouse button or a key
+    void left(TForm& form);         // the pointer left the form's window
     void forget(const TForm& form); // the form is hidden or going away
     // The ticks at which a hint is due, or -1.
     int64_t dueAt() const { return m_dueAt; }

@@ -1,7 +1,7 @@
 #include "widgets/sdl/SdlBackend.h"
 
-#include "widgets/Application.h"
 #include "support/Cp1250.h"
+#include "widgets/Application.h"
 #include "widgets/Edit.h"
 #include "widgets/EventLoop.h"
 #include "widgets/Form.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/Backend.h"
 #include "support/Clock.h"
+#include "widgets/Backend.h"
 #include "widgets/sdl/HintTimer.h"
 #include "widgets/sdl/SdlSound.h"
 

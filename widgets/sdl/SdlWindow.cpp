@@ -1,7 +1,7 @@
 #include "widgets/sdl/SdlWindow.h"
 
-#include "widgets/ComboBox.h"
 #include "support/Cp1250.h"
+#include "widgets/ComboBox.h"
 #include "widgets/Form.h"
 #include "widgets/Renderer.h"
 

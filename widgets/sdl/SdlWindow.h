@@ -1,8 +1,8 @@
 #pragma once
 
 #include "widgets/PixelBuffer.h"
-#include "widgets/sdl/SdlListPopup.h"
 #include "widgets/Types.h"
+#include "widgets/sdl/SdlListPopup.h"
 
 #include <SDL.h>
 
@@ -63,7 +63,7 @@ private:
     PixelBuffer m_frame;
     PixelBuffer m_uploaded; // what the texture holds
     std::unique_ptr<SdlListPopup> m_popup;
-    TRect m_placed; // the bounds last given to (or reported by) the window
+    TRect m_placed;      // the bounds last given to (or reported by) the window
     std::string m_title; // UTF-8
     bool m_fullScreen = false;
     bool m_dirty = true;
