@@ -6,6 +6,7 @@
 
 #include "tools/gallery/GalleryPage.h"
 
+#include "support/CommandLine.h"
 #include "support/Cp1250.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Form.h"
@@ -14,8 +15,10 @@
 #include "widgets/Screen.h"
 #include "widgets/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -29,50 +32,80 @@ struct Options {
     int ppi = 0; // 0: the backend's
 };
 
-int usage()
-{
-    std::fprintf(stderr,
-        "usage: tavik-gallery [--page NAME] [--list-controls | --png OUT.png [--size WxH]] [--ppi N]\npages:\n");
-    for (const GalleryPage& p : galleryPages()) {
-        std::fprintf(stderr, "  %-12s %s\n", p.name, p.description);
-        for (const char* const* o = p.options; o && *o; ++o)
-            std::fprintf(stderr, "  %-12s   %s VALUE\n", "", *o);
-    }
-    return 2;
-}
-
-bool parse(int argc, char** argv, Options& o)
-{
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (a == "--page" && hasValue)
-            o.page = argv[++i];
-        else if (a == "--list-controls")
-            o.listControls = true;
-        else if (a == "--png" && hasValue)
-            o.png = argv[++i];
-        else if (a == "--size" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width < 1 || o.height < 1
-                || o.width > 8192 || o.height > 8192)
-                return false;
-        } else if (a == "--ppi" && hasValue) {
-            if (std::sscanf(argv[++i], "%d", &o.ppi) != 1 || o.ppi < 24 || o.ppi > 480)
-                return false;
-        } else if (!(hasValue && setPageOption(a, argv[i + 1])))
-            return false;
-        else
-            ++i;
-    }
-    return true;
-}
-
 const GalleryPage* findPage(const std::string& name)
 {
     for (const GalleryPage& p : galleryPages())
         if (name == p.name)
             return &p;
     return nullptr;
+}
+
+// The command line: the gallery's own options, then every page's "--NAME VALUE" options.
+CommandLine commandLine()
+{
+    std::vector<CommandLine::Option> options = {
+        { "page", CommandLine::Argument::Required, "NAME", "the page to show (default: controls)" },
+        { "png", CommandLine::Argument::Required, "OUT.png", "render the page headless into a PNG file and exit" },
+        { "size", CommandLine::Argument::Required, "WxH", "the page's size (default 1024x768)" },
+        { "ppi", CommandLine::Argument::Required, "N", "the screen's pixels per inch, 24 to 480" },
+        { "list-controls", CommandLine::Argument::None, {}, "print where each named control lies (on the screen)" },
+    };
+    std::string pages = "pages:\n";
+    std::vector<std::string> seen;
+    for (const GalleryPage& p : galleryPages()) {
+        std::string name = p.name;
+        pages += "  " + name + std::string(name.size() < 12 ? 12 - name.size() : 1, ' ') + p.description + "\n";
+        for (const char* const* o = p.options; o && *o; ++o) {
+            std::string option = std::string(*o).substr(2);
+            if (std::find(seen.begin(), seen.end(), option) != seen.end())
+                continue;
+            seen.push_back(option);
+            options.push_back(
+                { option, CommandLine::Argument::Required, "VALUE", std::string("an option of the page ") + p.name });
+        }
+    }
+    return CommandLine("tavik-gallery",
+        "tavik-gallery [--page NAME] [--list-controls] [--size WxH] [--ppi N] [PAGE OPTIONS]\n"
+        "tavik-gallery [--page NAME] --png OUT.png [--size WxH] [--ppi N] [PAGE OPTIONS]",
+        options,
+        "Shows a page of the gallery in a window of its own (Escape closes it), or renders it\n"
+        "headless into a PNG file.\n\n"
+            + pages + "\nexit status: 0 done, 1 the page could not be shown or written, 2 bad arguments");
+}
+
+// Fills the options from the command line; returns the exit status when the program ends here.
+std::optional<int> parse(int argc, char** argv, Options& o)
+{
+    CommandLine line = commandLine();
+    CommandLine::Result r = line.parse(argc, argv);
+    if (r.exitCode)
+        return r.exitCode;
+    if (!r.operands.empty())
+        return line.usageError("unexpected argument '" + r.operands.front() + "'");
+    for (const CommandLine::Given& g : r.options) {
+        if (g.name == "page")
+            o.page = g.value;
+        else if (g.name == "png")
+            o.png = g.value;
+        else if (g.name == "list-controls")
+            o.listControls = true;
+        else if (g.name == "size") {
+            auto size = parseSize(g.value, 1, 8192);
+            if (!size)
+                return line.reject("--size", "expected WIDTHxHEIGHT from 1 to 8192, got '" + g.value + "'");
+            o.width = size->first;
+            o.height = size->second;
+        } else if (g.name == "ppi") {
+            auto ppi = parseWholeNumber(g.value, 24, 480);
+            if (!ppi)
+                return line.reject("--ppi", "expected a whole number from 24 to 480, got '" + g.value + "'");
+            o.ppi = int(*ppi);
+        } else
+            setPageOption("--" + g.name, g.value.c_str());
+    }
+    if (!findPage(o.page))
+        return line.reject("--page", "no page \"" + o.page + "\"");
+    return std::nullopt;
 }
 
 int renderHeadless(const GalleryPage& page, const Options& o)
@@ -139,12 +172,8 @@ int runOnScreen(const GalleryPage& page, const Options& o)
 int main(int argc, char** argv)
 {
     Options o;
-    if (!parse(argc, argv, o))
-        return usage();
+    if (std::optional<int> status = parse(argc, argv, o))
+        return *status;
     const GalleryPage* page = findPage(o.page);
-    if (!page) {
-        std::fprintf(stderr, "tavik-gallery: no page \"%s\"\n", o.page.c_str());
-        return usage();
-    }
     return o.png.empty() ? runOnScreen(*page, o) : renderHeadless(*page, o);
 }

@@ -2,6 +2,8 @@
 // and for tests. Each subcommand is a Cmd*.cpp file of this folder.
 #include "tools/query/Subcommand.h"
 
+#include "support/CommandLine.h"
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -14,11 +16,15 @@ std::vector<Subcommand>& registry()
     return commands;
 }
 
-void printUsage(std::FILE* to)
+CommandLine commandLine()
 {
-    std::fprintf(to, "usage: tavik-inspect SUBCOMMAND ARGS...\n");
+    std::string synopsis = "tavik-inspect SUBCOMMAND ARGS...";
     for (const Subcommand& c : registry())
-        std::fprintf(to, "  tavik-inspect %s %s\n", c.name, c.usage);
+        synopsis += std::string("\ntavik-inspect ") + c.name + " " + c.usage;
+    return CommandLine("tavik-inspect", synopsis, {},
+        "Looks into an archive and into what the module makes of it.\n\n"
+        "exit status: 0 done, 1 the archive or its material could not be read (or what was\n"
+        "looked for is missing), 2 bad arguments");
 }
 
 } // namespace
@@ -36,15 +42,15 @@ const std::vector<Subcommand>& subcommands()
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        printUsage(argc < 2 ? stderr : stdout);
-        return argc < 2 ? 2 : 0;
-    }
+    CommandLine line = commandLine();
+    CommandLine::Result r = line.parse(argc, argv, stdout, stderr, true);
+    if (r.exitCode)
+        return *r.exitCode;
+    if (r.operands.empty())
+        return line.usageError("no subcommand given");
     for (const Subcommand& c : registry()) {
-        if (std::strcmp(c.name, argv[1]) == 0)
-            return c.run(std::vector<std::string>(argv + 2, argv + argc));
+        if (r.operands.front() == c.name)
+            return c.run(std::vector<std::string>(r.operands.begin() + 1, r.operands.end()));
     }
-    std::fprintf(stderr, "tavik-inspect: unknown subcommand '%s'\n", argv[1]);
-    printUsage(stderr);
-    return 2;
+    return line.usageError("unknown subcommand '" + r.operands.front() + "'");
 }

@@ -1,0 +1,210 @@
+#include "support/CommandLine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <getopt.h>
+
+#ifndef TAVIK_VERSION
+#define TAVIK_VERSION "0.0.0"
+#endif
+
+namespace {
+
+// getopt_long's answer for a long option is its index shifted past every character code, so
+// that it never meets a short option's letter.
+constexpr int kLongBase = 256;
+
+// The help's left column: "  -x, --name VALUE".
+std::string optionColumn(const CommandLine::Option& o)
+{
+    std::string column = o.shortName ? std::string("  -") + o.shortName + ", " : std::string("      ");
+    column += "--" + o.name;
+    if (o.argument == CommandLine::Argument::Required)
+        column += " " + (o.valueName.empty() ? std::string("VALUE") : o.valueName);
+    return column;
+}
+
+} // namespace
+
+const char* projectVersion()
+{
+    return TAVIK_VERSION;
+}
+
+CommandLine::CommandLine(std::string program, std::string synopsis, std::vector<Option> options, std::string about)
+    : m_program(std::move(program))
+    , m_synopsis(std::move(synopsis))
+    , m_options(std::move(options))
+    , m_about(std::move(about))
+{
+    m_options.push_back({ "help", Argument::None, {}, "print this help and exit", 'h' });
+    m_options.push_back({ "version", Argument::None, {}, "print the version and exit", 0 });
+}
+
+bool CommandLine::Result::has(const std::string& name) const
+{
+    for (const Given& g : options)
+        if (g.name == name)
+            return true;
+    return false;
+}
+
+std::string CommandLine::Result::value(const std::string& name, const std::string& fallback) const
+{
+    std::string found = fallback;
+    for (const Given& g : options)
+        if (g.name == name)
+            found = g.value;
+    return found;
+}
+
+std::vector<std::string> CommandLine::Result::values(const std::string& name) const
+{
+    std::vector<std::string> found;
+    for (const Given& g : options)
+        if (g.name == name)
+            found.push_back(g.value);
+    return found;
+}
+
+std::string CommandLine::help() const
+{
+    std::string text;
+    std::string prefix = "usage: ";
+    size_t start = 0;
+    while (start <= m_synopsis.size()) {
+        size_t end = m_synopsis.find('\n', start);
+        if (end == std::string::npos)
+            end = m_synopsis.size();
+        text += prefix + m_synopsis.substr(start, end - start) + "\n";
+        prefix = "       ";
+        start = end + 1;
+    }
+    text += "\noptions:\n";
+    for (const Option& o : m_options) {
+        std::string column = optionColumn(o);
+        column.resize(std::max<size_t>(column.size() + 2, 28), ' ');
+        text += column + o.help + "\n";
+    }
+    if (!m_about.empty())
+        text += "\n" + m_about + (m_about.back() == '\n' ? "" : "\n");
+    return text;
+}
+
+int CommandLine::reject(const std::string& option, const std::string& reason, std::FILE* err) const
+{
+    std::fprintf(err, "%s: %s: %s\nTry '%s --help' for more information.\n", m_program.c_str(), option.c_str(),
+        reason.c_str(), m_program.c_str());
+    return 2;
+}
+
+int CommandLine::usageError(const std::string& reason, std::FILE* err) const
+{
+    std::fprintf(
+        err, "%s: %s\nTry '%s --help' for more information.\n", m_program.c_str(), reason.c_str(), m_program.c_str());
+    return 2;
+}
+
+CommandLine::Result CommandLine::parse(int argc, char** argv, std::FILE* out, std::FILE* err, bool stopAtOperand) const
+{
+    return parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), out, err, stopAtOperand);
+}
+
+CommandLine::Result CommandLine::parse(
+    const std::vector<std::string>& args, std::FILE* out, std::FILE* err, bool stopAtOperand) const
+{
+    std::vector<std::string> storage;
+    storage.reserve(args.size() + 1);
+    storage.push_back(m_program);
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : storage)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    // ':' first: a missing value is told apart from an unknown option; '+' keeps the operands
+    // in place for a subcommand's own options.
+    std::string shortOptions = stopAtOperand ? "+:" : ":";
+    std::vector<option> longOptions;
+    for (size_t i = 0; i < m_options.size(); ++i) {
+        const Option& o = m_options[i];
+        int has = o.argument == Argument::Required ? required_argument : no_argument;
+        longOptions.push_back({ o.name.c_str(), has, nullptr, kLongBase + int(i) });
+        if (o.shortName)
+            shortOptions += std::string(1, o.shortName) + (has == required_argument ? ":" : "");
+    }
+    longOptions.push_back({ nullptr, 0, nullptr, 0 });
+
+    Result result;
+    int argc = int(storage.size());
+    optind = 0; // a full new start of getopt's own state
+    opterr = 0;
+    int longIndex = -1;
+    for (;;) {
+        longIndex = -1;
+        int c = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), &longIndex);
+        if (c == -1)
+            break;
+        std::string given = optind > 0 && optind <= argc ? argv[optind - 1] : std::string();
+        if (c == '?') {
+            std::string name = optopt ? std::string("-") + char(optopt) : given.substr(0, given.find('='));
+            result.exitCode = usageError("unknown option '" + name + "'", err);
+            return result;
+        }
+        if (c == ':') {
+            std::string name = optopt && optopt < kLongBase ? std::string("-") + char(optopt) : given;
+            result.exitCode = reject(name, "needs a value", err);
+            return result;
+        }
+        const Option* o = nullptr;
+        if (c >= kLongBase)
+            o = &m_options[size_t(c - kLongBase)];
+        else
+            for (const Option& candidate : m_options)
+                if (candidate.shortName == c)
+                    o = &candidate;
+        if (!o)
+            continue;
+        if (o->name == "help") {
+            std::fputs(help().c_str(), out);
+            result.exitCode = 0;
+            return result;
+        }
+        if (o->name == "version") {
+            std::fprintf(out, "%s %s\n", m_program.c_str(), projectVersion());
+            result.exitCode = 0;
+            return result;
+        }
+        result.options.push_back({ o->name, optarg ? std::string(optarg) : std::string() });
+    }
+    for (int i = optind; i < argc; ++i)
+        result.operands.push_back(argv[size_t(i)]);
+    return result;
+}
+
+std::optional<long> parseWholeNumber(const std::string& text, long min, long max)
+{
+    if (text.empty() || text.size() > 18)
+        return std::nullopt;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(std::isdigit(static_cast<unsigned char>(text[i])) || (i == 0 && text[i] == '-' && text.size() > 1)))
+            return std::nullopt;
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::pair<int, int>> parseSize(const std::string& text, int min, int max)
+{
+    size_t x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    auto width = parseWholeNumber(text.substr(0, x), min, max);
+    auto height = parseWholeNumber(text.substr(x + 1), min, max);
+    if (!width || !height)
+        return std::nullopt;
+    return std::pair<int, int>(int(*width), int(*height));
+}

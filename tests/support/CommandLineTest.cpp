@@ -1,0 +1,109 @@
+#include "support/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+// Captures what the parser writes to its two streams.
+struct Streams {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    ~Streams()
+    {
+        std::fclose(out);
+        std::fclose(err);
+    }
+    static std::string read(std::FILE* f)
+    {
+        std::string text;
+        std::rewind(f);
+        for (int c; (c = std::fgetc(f)) != EOF;)
+            text += char(c);
+        return text;
+    }
+};
+
+const CommandLine kProgram("prog", "prog [--size WxH] [--set NAME=VALUE ...] FILE",
+    {
+        { "size", CommandLine::Argument::Required, "WxH", "the window's size" },
+        { "set", CommandLine::Argument::Required, "NAME=VALUE", "a setting", 's' },
+        { "headless", CommandLine::Argument::None, {}, "no display" },
+    });
+
+TEST(CommandLineTest, HelpAndVersionGoToStandardOutputWithStatusZero)
+{
+    for (const char* option : { "--help", "-h", "--version" }) {
+        Streams s;
+        CommandLine::Result r = kProgram.parse({ "a", option, "--bogus" }, s.out, s.err);
+        ASSERT_TRUE(r.exitCode) << option;
+        EXPECT_EQ(*r.exitCode, 0) << option;
+        EXPECT_EQ(Streams::read(s.err), "") << option;
+        std::string out = Streams::read(s.out);
+        if (std::string(option) == "--version")
+            EXPECT_EQ(out, std::string("prog ") + projectVersion() + "\n");
+        else {
+            EXPECT_EQ(out.rfind("usage: prog [--size WxH]", 0), 0u) << out;
+            EXPECT_NE(out.find("  -s, --set NAME=VALUE"), std::string::npos) << out;
+            EXPECT_NE(out.find("--version"), std::string::npos) << out;
+        }
+    }
+}
+
+TEST(CommandLineTest, ProblemsNameTheOptionAndExitWithTwo)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        { { "--bogus" }, "prog: unknown option '--bogus'\n" },
+        { { "--bogus=1" }, "prog: unknown option '--bogus'\n" },
+        { { "-x" }, "prog: unknown option '-x'\n" },
+        { { "--size" }, "prog: --size: needs a value\n" },
+        { { "-s" }, "prog: -s: needs a value\n" },
+    };
+    for (const Case& c : cases) {
+        Streams s;
+        CommandLine::Result r = kProgram.parse(c.args, s.out, s.err);
+        ASSERT_TRUE(r.exitCode) << c.args[0];
+        EXPECT_EQ(*r.exitCode, 2);
+        EXPECT_EQ(Streams::read(s.err), c.message + "Try 'prog --help' for more information.\n");
+        EXPECT_EQ(Streams::read(s.out), "");
+    }
+    Streams s;
+    EXPECT_EQ(kProgram.reject("--size", "expected WIDTHxHEIGHT, got '7'", s.err), 2);
+    EXPECT_EQ(Streams::read(s.err),
+        "prog: --size: expected WIDTHxHEIGHT, got '7'\nTry 'prog --help' for more information.\n");
+}
+
+TEST(CommandLineTest, OptionsAndOperandsInAnyOrder)
+{
+    Streams s;
+    CommandLine::Result r = kProgram.parse(
+        { "in.dat", "--size=800x600", "-s", "A=1", "--set", "B=2", "--headless", "--", "--x" }, s.out, s.err);
+    ASSERT_FALSE(r.exitCode);
+    EXPECT_EQ(r.value("size"), "800x600");
+    EXPECT_EQ(r.values("set"), (std::vector<std::string> { "A=1", "B=2" }));
+    EXPECT_TRUE(r.has("headless"));
+    EXPECT_FALSE(r.has("help"));
+    EXPECT_EQ(r.operands, (std::vector<std::string> { "in.dat", "--x" }));
+
+    CommandLine::Result sub = kProgram.parse({ "--headless", "cmd", "--size", "1x1" }, s.out, s.err, true);
+    ASSERT_FALSE(sub.exitCode);
+    EXPECT_EQ(sub.operands, (std::vector<std::string> { "cmd", "--size", "1x1" }));
+}
+
+TEST(CommandLineTest, NumbersAndSizes)
+{
+    EXPECT_EQ(parseWholeNumber("42", 0, 100), 42);
+    EXPECT_EQ(parseWholeNumber("-3", -5, 5), -3);
+    for (const char* bad : { "", "-", "4x", " 4", "101", "99999999999999999999", "+4" })
+        EXPECT_FALSE(parseWholeNumber(bad, 0, 100)) << bad;
+    EXPECT_EQ(parseSize("1024x768", 1, 8192), std::make_pair(1024, 768));
+    for (const char* bad : { "1024", "x768", "1024x", "0x10", "10x9000", "10X10" })
+        EXPECT_FALSE(parseSize(bad, 1, 8192)) << bad;
+}
+
+} // namespace
