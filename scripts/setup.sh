@@ -14,6 +14,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   # a real X server for the end-to-end tests, and screenshots of its windows
   xvfb xdotool imagemagick
+  # the man pages, the Debian package and its checks
+  help2man dpkg-dev desktop-file-utils
   # building the demo material
   espeak-ng fonts-noto-color-emoji
 )

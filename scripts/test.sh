@@ -6,4 +6,4 @@ scripts/setup.sh
 scripts/build.sh
 python3 scripts/check-layers.py
 scripts/check-format.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir build --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 600

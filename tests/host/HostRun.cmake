@@ -42,6 +42,10 @@ endif()
 # A host folder without lxr_Tavik.dat: a clear message and a failure.
 file(MAKE_DIRECTORY ${WORK}/nodata)
 file(COPY ${HOST} ${MODULE} DESTINATION ${WORK}/nodata)
+# The programs find the project's libraries in ../lib beside their own folder.
+get_filename_component(host_folder ${HOST} DIRECTORY)
+file(GLOB libraries ${host_folder}/../lib/*.so)
+file(COPY ${libraries} DESTINATION ${WORK}/lib)
 get_filename_component(host_name ${HOST} NAME)
 set(HOST ${WORK}/nodata/${host_name})
 run_host(out rc APPDATA=${WORK}/appdata)
