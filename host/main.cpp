@@ -149,8 +149,9 @@ int main(int argc, char** argv)
         return 2;
     }
     std::setlocale(LC_ALL, "");
-    if (hostenv::prepareAppData().empty())
-        std::fprintf(stderr, "tavik-host: no folder for the module's log (set APPDATA or HOME)\n");
+    std::string whyNoLog;
+    if (hostenv::prepareAppData(&whyNoLog).empty())
+        std::fprintf(stderr, "tavik-host: %s\n", whyNoLog.c_str());
     if (o.headless) {
         HeadlessBackend headless(o.width, o.height);
         // Virtual time starts now, so that the log and the records carry today's date.
