@@ -15,6 +15,13 @@ namespace {
 
 constexpr double kKeepDays = 92;
 
+LogMode g_mode = LogMode::installedClock;
+
+double logNow()
+{
+    return g_mode == LogMode::systemClock ? SystemClock().now() : Now();
+}
+
 std::string logFolder()
 {
     return LogBaseFolder() + "/Log";
@@ -76,6 +83,11 @@ bool endsWith(const std::string& name, const char* suffix)
 
 } // namespace
 
+void LogSetMode(LogMode mode)
+{
+    g_mode = mode;
+}
+
 std::string LogBaseFolder()
 {
     std::string appData = environmentValue("APPDATA");
@@ -89,17 +101,21 @@ std::string LogBaseFolder()
 
 void LogCreateFolders(const std::string& module)
 {
+    if (g_mode == LogMode::off)
+        return;
     createOneLevel(logFolder());
     createOneLevel(moduleFolder(module));
 }
 
 void LogDeleteOld(const std::string& module)
 {
+    if (g_mode == LogMode::off)
+        return;
     std::string folder = moduleFolder(module);
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
-    double today = std::floor(Now());
+    double today = std::floor(logNow());
     while (dirent* entry = ::readdir(dir)) {
         std::string name = entry->d_name;
         // Hidden files (a leading dot) and anything that is not a plain file are left alone.
@@ -117,7 +133,9 @@ void LogDeleteOld(const std::string& module)
 
 void LogWrite(std::string module, std::string text)
 {
-    double now = Now();
+    if (g_mode == LogMode::off)
+        return;
+    double now = logNow();
     std::string fileName = logFileName(module, now);
     text = replaceAll(std::move(text), "; ", ";");
     if (module.size() > 4)

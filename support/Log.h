@@ -6,6 +6,17 @@
 // data folder. Every entry opens the file, appends one line and closes it again; nothing is
 // kept in memory between calls and no failure is ever reported.
 
+// Where the log takes "now" from. The module follows the installed clock, so that a training
+// on virtual time logs that time. A tool that runs the module's code on virtual time logs with
+// the system clock, or not at all: its entries must never carry a made-up date, and the
+// clean-up of old files must never run against one.
+enum class LogMode {
+    installedClock, // the default: Now()
+    systemClock,    // the real date and time, whatever clock is installed
+    off,            // no folders, no clean-up, no entries
+};
+void LogSetMode(LogMode mode);
+
 // $APPDATA + "/Kalmor/Lexoria", or the executable's folder when APPDATA is unset or empty.
 std::string LogBaseFolder();
 

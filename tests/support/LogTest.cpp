@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -175,4 +176,42 @@ TEST_F(LogTest, FileNamesAndTimesFollowTheLocale)
     }
     std::setlocale(LC_ALL, "C");
     ::unsetenv("LOCPATH");
+}
+
+// A tool on virtual time logs with the real date or not at all: a clock far in the future
+// neither names the file nor makes today's files look old.
+TEST_F(LogTest, ToolModesIgnoreTheInstalledClockOrWriteNothing)
+{
+    m_clock.set(encodeDate(2031, 6, 1) + encodeTime(9, 0, 0));
+    LogCreateFolders("lxr_Tavik");
+    std::string realDate = formatShortDate(SystemClock().now());
+    std::replace(realDate.begin(), realDate.end(), '/', '-');
+    const std::string realFile = moduleFolder() + "/" + realDate + ".log";
+    const std::string fakeFile = moduleFolder() + "/06-01-31.log";
+    const std::string recent = moduleFolder() + "/recent.log";
+    std::ofstream(recent) << "x";
+
+    LogSetMode(LogMode::systemClock);
+    LogDeleteOld("lxr_Tavik");
+    LogWrite("lxr_Tavik", "x");
+    EXPECT_TRUE(fs::exists(recent));
+    EXPECT_TRUE(fs::exists(realFile)) << realFile;
+    EXPECT_FALSE(fs::exists(fakeFile));
+
+    fs::remove(realFile);
+    LogSetMode(LogMode::off);
+    LogWrite("lxr_Tavik", "x");
+    LogDeleteOld("lxr_Tavik");
+    LogSetMode(LogMode::installedClock);
+    EXPECT_TRUE(fs::exists(recent));
+    EXPECT_FALSE(fs::exists(realFile));
+    EXPECT_FALSE(fs::exists(fakeFile));
+    LogDeleteOld("lxr_Tavik"); // what the fake date does when nothing keeps it out
+    EXPECT_FALSE(fs::exists(recent));
+
+    fs::remove_all(base() + "/Log");
+    LogSetMode(LogMode::off);
+    LogCreateFolders("lxr_Tavik");
+    LogSetMode(LogMode::installedClock);
+    EXPECT_FALSE(fs::exists(base() + "/Log"));
 }

@@ -232,9 +232,6 @@ void ScreenPage::driveTo(const std::string& state)
 
 std::unique_ptr<TForm> build(int width, int height)
 {
-    // The module logs below APPDATA; a gallery run without one logs nowhere rather than into a
-    // folder beside the program.
-    ::setenv("APPDATA", std::filesystem::temp_directory_path().c_str(), 0);
     auto page = std::make_unique<ScreenPage>(writeArchive());
     page->setBounds(0, 0, width, height);
     if (std::strcmp(backend().name(), "headless") == 0) {

@@ -8,6 +8,7 @@
 
 #include "support/CommandLine.h"
 #include "support/Cp1250.h"
+#include "support/Log.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Form.h"
 #include "widgets/HeadlessBackend.h"
@@ -171,6 +172,9 @@ int runOnScreen(const GalleryPage& page, const Options& o)
 
 int main(int argc, char** argv)
 {
+    // The pages run the module's windows on made-up material and, for pictures, on virtual
+    // time: none of it belongs in the daily log of real trainings.
+    LogSetMode(LogMode::off);
     Options o;
     if (std::optional<int> status = parse(argc, argv, o))
         return *status;

@@ -3,6 +3,7 @@
 #include "tools/query/Subcommand.h"
 
 #include "support/CommandLine.h"
+#include "support/Log.h"
 
 #include <clocale>
 #include <cstdio>
@@ -42,6 +43,9 @@ const std::vector<Subcommand>& subcommands()
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
+    // The subcommands run the module's code on headless backends; their entries carry the real
+    // date and time, and the clean-up of old log files never sees a virtual date.
+    LogSetMode(LogMode::systemClock);
     CommandLine line = commandLine();
     CommandLine::Result r = line.parse(argc, argv, stdout, stderr, true);
     if (r.exitCode)
