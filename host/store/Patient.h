@@ -8,13 +8,13 @@
 // ("2026-12-31T09:15:03.250").
 struct Patient {
     int64_t id = 0;
-    std::string name;                     // unique among all patients, archived ones included
-    std::string note;                     // free text, "" when none
-    bool isArchived = false;              // hidden from the list unless archived ones are asked for
-    std::string createdAt;                // when the patient was added
-    std::string lastTrainingAt;           // start of the newest training, "" when none
-    std::optional<double> lastScore;      // score of that training (-100 to 100), none without one
-    int trainingCount = 0;                // trainings stored for the patient
+    std::string name;                // unique among all patients, archived ones included
+    std::string note;                // free text, "" when none
+    bool isArchived = false;         // hidden from the list unless archived ones are asked for
+    std::string createdAt;           // when the patient was added
+    std::string lastTrainingAt;      // start of the newest training, "" when none
+    std::optional<double> lastScore; // score of that training (-100 to 100), none without one
+    int trainingCount = 0;           // trainings stored for the patient
 };
 
 // One control of the settings panel as stored with a patient: its component name and the value

@@ -18,6 +18,7 @@ struct ImportReport {
     int patientsCreated = 0;            // patients created for names the database did not know
     int unreadableLines = 0;            // lines kept in their file because they could not be read
     std::vector<std::string> filesRead; // the fallback files that were read
+    std::vector<std::string> filesKept; // files left with the lines that could not be read
 
     // A Polish sentence for the therapist, "" when nothing was imported or kept.
     std::string message() const;
@@ -33,6 +34,8 @@ public:
     // Opens (creating when missing, with permissions 0600) and migrates the database at path.
     // The folder must exist; openDefault() creates its own. Throws StoreError.
     static std::unique_ptr<Store> open(const std::string& path);
+    // The same with the time to wait for another connection's lock (2000 ms by default).
+    static std::unique_ptr<Store> open(const std::string& path, int busyTimeoutMs);
 
     // Opens the database at defaultDatabasePath(), creating its folder (0700) when missing.
     static std::unique_ptr<Store> openDefault();
@@ -55,7 +58,7 @@ public:
     void renamePatient(int64_t id, const std::string& name);
     void setNote(int64_t id, const std::string& note);
     void setArchived(int64_t id, bool isArchived);
-    Patient patient(int64_t id) const;                            // throws NotFound
+    Patient patient(int64_t id) const;                                 // throws NotFound
     std::optional<Patient> findPatient(const std::string& name) const; // exact name, archived too
     // Newest activity first (the last training, else when the patient was added).
     std::vector<Patient> patients(ListArchived archived = ListArchived::Hide) const;
@@ -81,6 +84,12 @@ public:
 
 private:
     Store(sqlite3* db, std::string path);
+
+    std::string validName(const std::string& name, int64_t exceptId) const;
+    void requirePatient(int64_t id) const;
+    int64_t insertPatient(const std::string& name, const std::string& note);
+    bool isStoredKey(const std::string& recordKey) const;
+    int64_t insertTraining(int64_t patientId, const TrainingRecord& record, bool* isNew = nullptr);
 
     sqlite3* m_db;
     std::string m_path;

@@ -16,10 +16,10 @@ struct ProducerInfo {
 // ISO 8601 local time, the durations in seconds, the texts in UTF-8. The numeric fields keep
 // the names and values of the module's record.
 struct TrainingRecord {
-    int64_t id = 0;        // the store's id, 0 before it is stored
-    int64_t patientId = 0; // the patient it belongs to, 0 before it is stored
-    std::string recordKey; // unique key made with the record; an import never stores a key twice
-    std::string startedAt; // "2026-12-31T09:15:03.250", from startTime
+    int64_t id = 0;          // the store's id, 0 before it is stored
+    int64_t patientId = 0;   // the patient it belongs to, 0 before it is stored
+    std::string recordKey;   // unique key made with the record; an import never stores a key twice
+    std::string startedAt;   // "2026-12-31T09:15:03.250", from startTime
     double workSeconds = 0;  // workTime (days) × 86400
     double pauseSeconds = 0; // pauseTime (days) × 86400
     int32_t hostValue1 = 0;  // the host's values given to the training (patient id, training number)
@@ -37,12 +37,12 @@ struct TrainingRecord {
     double minReaction = 60; // seconds
     double maxReaction = 0;
     double avgReaction = 0;
-    std::string Script;      // UTF-8
-    std::string Props;       // the settings text, UTF-8
-    double Percent = 0;      // 99 when the training counts, else 0
-    bool UsrBreak = false;   // the user broke the training off
+    std::string Script;    // UTF-8
+    std::string Props;     // the settings text, UTF-8
+    double Percent = 0;    // 99 when the training counts, else 0
+    bool UsrBreak = false; // the user broke the training off
     ProducerInfo producer;
-    std::string storedAt;    // when the store wrote it (ISO 8601 local time), "" before
+    std::string storedAt; // when the store wrote it (ISO 8601 local time), "" before
 
     bool operator==(const TrainingRecord&) const = default;
 };
