@@ -8,7 +8,7 @@ packages=(
   g++ clang clang-format cmake ninja-build python3 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # libraries of the module and the widget layer
-  libjpeg62-turbo-dev libpng-dev libfontconfig-dev libfreetype-dev libsqlite3-dev
+  libjpeg62-turbo-dev libpng-dev libfontconfig-dev libfreetype-dev libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   # fonts the screens ask for by name
   fonts-dejavu-core fonts-liberation2

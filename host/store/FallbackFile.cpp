@@ -129,7 +129,7 @@ bool appendTo(const std::string& file, const Entry& entry)
 {
     std::string line = formatLine(entry);
     FileLock lock;
-    if (!lock.openAndLock(file, O_WRONLY | O_APPEND | O_CREAT))
+    if (!lock.openAndLock(file, O_RDWR | O_APPEND | O_CREAT))
         return false;
     // A file of ours is private; one made elsewhere with wider permissions is narrowed.
     struct stat info { };

@@ -164,8 +164,7 @@ std::unique_ptr<Store> Store::open(const std::string& path, int busyTimeoutMs)
     if (sqlite3_db_readonly(db, "main") == 1)
         throw StoreError(StoreErrorKind::ReadOnly, storetext::readOnly(path));
     execute(db, "PRAGMA foreign_keys = ON");
-    Statement journal(db, "PRAGMA journal_mode = WAL");
-    journal.step();
+    execute(db, "PRAGMA journal_mode = WAL");
     // Every commit reaches the disk before the call returns: a result is never lost.
     execute(db, "PRAGMA synchronous = FULL");
     schema::migrate(db, path.c_str());
@@ -429,4 +428,10 @@ bool Store::isStoredKey(const std::string& recordKey) const
     Statement stored(m_db, "SELECT 1 FROM trainings WHERE record_key = ?1");
     stored.bind(1, recordKey);
     return stored.step();
+}
+
+void Store::setMaxPageCount(int64_t pages)
+{
+    // PRAGMA takes no bound values; the number is formatted from an integer.
+    execute(m_db, ("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
 }

@@ -82,6 +82,10 @@ public:
     ImportReport importFallback();
     ImportReport importFallback(const std::vector<std::string>& files);
 
+    // Caps the database at that many pages (PRAGMA max_page_count; never below its present
+    // size) for this connection: a write past it fails as on a full disk.
+    void setMaxPageCount(int64_t pages);
+
 private:
     Store(sqlite3* db, std::string path);
 

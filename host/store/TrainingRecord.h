@@ -10,6 +10,8 @@ struct ProducerInfo {
     std::string moduleCode;     // e.g. "lxr_Tavik"
     std::string moduleVersion;  // the module's version text
     std::string programVersion; // the host program's version text
+
+    bool operator==(const ProducerInfo&) const = default;
 };
 
 // Every field of the module's results record, converted once for storage: the start time as
