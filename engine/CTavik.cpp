@@ -4,6 +4,7 @@
 #include "material/AuditResources.h"
 #include "material/LoadMaterial.h"
 #include "material/MaterialKind.h"
+#include "material/ScreenCapacity.h"
 #include "support/Clock.h"
 #include "support/Convert.h"
 #include "support/Log.h"
@@ -61,7 +62,10 @@ void CTavik::connect(SettingsControls* settings, EngineWindow* window)
 
 bool CTavik::loadMaterial(LevelCountsReceiver* form)
 {
-    return ::loadMaterial(dataFile, material, levelCounts, form);
+    if (!::loadMaterial(dataFile, material, levelCounts, form))
+        return false;
+    logUnusableMaterial(material, levelCounts);
+    return true;
 }
 
 void CTavik::auditResources() const

@@ -59,7 +59,9 @@ public:
     void newScreenTask();
     void newTask(int32_t level, bool fromMap);
     bool fillTask(int32_t level);
-    void refillSlot(int32_t level, bool fromMap, int32_t slot);
+    // True when the slot was refilled and the screen goes on; false when a level decision was
+    // taken or the pass starts again, and the window starts a new screen.
+    bool refillSlot(int32_t level, bool fromMap, int32_t slot);
     bool refill(int32_t level, int32_t slot);
     int32_t levelChange(int32_t level, bool fromMap);
     int32_t chooseTarget(int32_t count);
@@ -102,6 +104,9 @@ public:
     std::vector<CWyniki> answers;
     TRN_RESULTS results;
     std::vector<TRN_RESULTS> segmentResults;
+    // Beside each closed segment: how many reactions its average counts (correct answers in
+    // time). A segment set without an entry here counts as measured.
+    std::vector<int32_t> segmentReactions;
     double pauseTotal = 0;    // days
     double trainingStart = 0; // date-time
     char levelDecision = 0;   // 0 none yet, 'C' kept, 'N' raised, 'P' lowered
@@ -116,16 +121,21 @@ private:
     int32_t slotCount() const;
     int32_t taskKind(int32_t level) const;
     const CZestaw& setAt(int32_t level, int32_t k) const;
-    bool slotRuleHolds(int32_t kind, const std::string& tag, const std::vector<std::string>& tags) const;
+    bool slotRuleHolds(int32_t kind, const CElement& e, const std::vector<const CElement*>& chosen) const;
     bool hasMaterialFor(int32_t level) const;
-    void fillNewPass(int32_t level);
-    bool fillSlot(int32_t level, int32_t kind, int32_t slot, std::vector<std::string>& tags);
+    bool canFillScreen(int32_t level) const;
+    int32_t moveToUsableLevel(int32_t level, bool fromMap);
+    int32_t moveLevelTo(int32_t position, bool fromMap);
+    void logSkippedLevel(int32_t from, int32_t to) const;
+    void startPass(int32_t level);
+    bool fillSlot(int32_t level, int32_t kind, int32_t slot, std::vector<const CElement*>& chosen);
     bool refillPhrase(int32_t level, int32_t slot);
     bool refillSentence(int32_t level, int32_t slot);
     void endTraining();
     void writeLevelBack(const char* edit, const char* upDown, int32_t level);
     void setProps(const std::string& text);
     std::string closingText(double percent, bool userBreak) const;
+    float averageReaction() const;
 
     SettingsControls* m_settings = nullptr;
     EngineWindow* m_window = nullptr;

@@ -4,6 +4,9 @@
 
 #include "engine/EngineWindow.h"
 #include "material/MaterialKind.h"
+#include "material/ScreenCapacity.h"
+#include "support/Cp1250.h"
+#include "support/Log.h"
 
 #include <algorithm>
 
@@ -13,6 +16,12 @@ namespace {
 constexpr int32_t kDrawLimit = 10000;
 // Further fills of the first screen of a pass when one fails.
 constexpr int32_t kNewPassAttempts = 10;
+
+// A log entry of generation, written here in UTF-8.
+void logGeneration(const std::string& utf8)
+{
+    LogWrite("lxr_Tavik", cp1250::fromUtf8(utf8));
+}
 
 } // namespace
 
@@ -49,15 +58,91 @@ void CTavik::newTask(int32_t level, bool fromMap)
         level = material.realLevel(level);
         props.Poziom = level;
     }
-    if (material.setCount(level) == 0) {
-        material.clearUsed(levelChange(level, fromMap));
+    if (level < 0 || level >= static_cast<int32_t>(material.levels.size()))
+        return;
+    // A new pass without answers (the start of the training, or right after a decision) goes
+    // to a level only when the level can fill a screen; otherwise to the nearest one that can.
+    // With answers, a level out of material is decided as before.
+    if (answers.empty() && material.levels[level].used.empty() && !canFillScreen(level)) {
+        level = moveToUsableLevel(level, fromMap);
+        if (task.state == CCwiczenie::kStateEnding)
+            return;
+    }
+    if (hasMaterialFor(level) && fillTask(level))
+        return;
+    // A decision on no answers would move the patient for nothing: the pass starts again.
+    if (answers.empty()) {
+        material.clearUsed(level);
+        startPass(level);
         return;
     }
-    if (!hasMaterialFor(level) || !fillTask(level)) {
-        int32_t next = levelChange(level, fromMap);
-        material.clearUsed(next);
-        fillNewPass(next);
+    int32_t next = levelChange(level, fromMap);
+    material.clearUsed(next);
+    if (task.state == CCwiczenie::kStateEnding) {
+        fillTask(next);
+        return;
     }
+    if (!canFillScreen(next)) {
+        next = moveToUsableLevel(next, fromMap);
+        if (task.state == CCwiczenie::kStateEnding)
+            return;
+        material.clearUsed(next);
+    }
+    startPass(next);
+}
+
+bool CTavik::canFillScreen(int32_t level) const
+{
+    if (level < 0 || level >= static_cast<int32_t>(material.levels.size()) || slotCount() <= 0)
+        return false;
+    return screenCapacity(material.levels[level], taskKind(level), props.Wykluczenia) >= slotCount();
+}
+
+// The nearest level that can fill a screen, from the level in play in the direction of the last
+// decision (up after a raise, down after a lowering, else up first and then down). The levels
+// passed over are logged; when none is left the training ends.
+int32_t CTavik::moveToUsableLevel(int32_t level, bool fromMap)
+{
+    int32_t position = props.Zestawy ? props.PoziomMat : props.PoziomWirt;
+    int32_t bound = props.Zestawy ? levelCounts.count(props.RodzajMat) : static_cast<int32_t>(material.map.size());
+    std::vector<int32_t> steps { 1, -1 };
+    if (levelDecision == 'N' || levelDecision == 'P')
+        steps = { levelDecision == 'N' ? 1 : -1 };
+    for (int32_t step : steps) {
+        for (int32_t p = position + step; p >= 0 && p < bound; p += step) {
+            int32_t real = props.Zestawy ? levelCounts.realIndex(props.RodzajMat, p) : material.realLevel(p);
+            if (canFillScreen(real)) {
+                logSkippedLevel(position, p);
+                return moveLevelTo(p, fromMap);
+            }
+        }
+    }
+    logGeneration("Koniec treningu: poziom " + std::to_string(position + 1) + " i dalsze nie wypełnią ekranu "
+        + std::to_string(slotCount()) + " zdjęć");
+    endTraining();
+    return level;
+}
+
+void CTavik::logSkippedLevel(int32_t from, int32_t to) const
+{
+    logGeneration("Poziom " + std::to_string(from + 1) + " pominięty: nie wypełni ekranu " + std::to_string(slotCount())
+        + " zdjęć; dalej poziom " + std::to_string(to + 1));
+}
+
+// The level in play becomes the one at position p (within the kind in sets mode, else of the
+// level map), written back into the panel like a decision's level; returns its real index.
+int32_t CTavik::moveLevelTo(int32_t p, bool fromMap)
+{
+    if (props.Zestawy) {
+        props.PoziomMat = p;
+        props.Poziom = levelCounts.realIndex(props.RodzajMat, p);
+        writeLevelBack("EPoziomMaterial", "UDPoziomMaterial", p + 1);
+        return props.Poziom;
+    }
+    props.PoziomWirt = p;
+    props.Poziom = fromMap ? material.realLevel(p) : p;
+    writeLevelBack("EPoziom", "UDPoziom", p + 1);
+    return props.Poziom;
 }
 
 // Enough unused sets for a screen, and for sentences with the exclusion enough designators.
@@ -69,28 +154,27 @@ bool CTavik::hasMaterialFor(int32_t level) const
     case MaterialKind::Expressions:
     case MaterialKind::Verbs:
         return remaining >= n && remaining > 0;
-    case MaterialKind::Sentences: {
+    case MaterialKind::Sentences:
         if (remaining < n || remaining <= 0)
             return false;
-        CPoziom copy = material.getLevel(level);
-        return !props.Wykluczenia || CVektorPoziomow::countFreeTags(copy) >= n;
-    }
+        return !props.Wykluczenia || countFreeDesignators(material.levels[level]) >= n;
     default:
         return remaining > 0;
     }
 }
 
 // The first screen of a new pass. A failed fill leaves slots that break the group or designator
-// rule, or even show one set twice, so while the training goes on and the level has the
-// material for a screen, the pass is started again a few times until a screen fits.
-void CTavik::fillNewPass(int32_t level)
+// rule, or even show one set twice, so the pass is started again a few times until a screen
+// fits. Such a screen is never shown: when every attempt fails, the training ends.
+void CTavik::startPass(int32_t level)
 {
     for (int32_t attempt = 0; !fillTask(level); ++attempt) {
-        if (attempt >= kNewPassAttempts || task.state == CCwiczenie::kStateEnding)
+        if (attempt >= kNewPassAttempts) {
+            logGeneration("Koniec treningu: poziom " + std::to_string(level + 1) + " nie wypełnił ekranu");
+            endTraining();
             return;
+        }
         material.clearUsed(level);
-        if (!hasMaterialFor(level))
-            return;
     }
 }
 
@@ -101,29 +185,35 @@ bool CTavik::fillTask(int32_t level)
         return false;
     int32_t kind = taskKind(level);
     int32_t n = slotCount();
-    std::vector<std::string> tags;
+    std::vector<const CElement*> chosen;
     bool complete = true;
     for (int32_t s = 0; s < n; ++s)
-        complete = fillSlot(level, kind, s, tags) && complete;
+        complete = fillSlot(level, kind, s, chosen) && complete;
     task.count = n;
     if (kind != MaterialKind::Sentences)
         task.sentenceSet = -1;
     return complete;
 }
 
-bool CTavik::slotRuleHolds(int32_t kind, const std::string& tag, const std::vector<std::string>& tags) const
+// Expressions and verbs keep to the group of the first slot; sentences, with the exclusion, to
+// designators of their own (an empty designator excludes nothing); no picture shows twice.
+bool CTavik::slotRuleHolds(int32_t kind, const CElement& e, const std::vector<const CElement*>& chosen) const
 {
-    if (kind == MaterialKind::Expressions || kind == MaterialKind::Verbs)
-        return std::all_of(tags.begin(), tags.end(), [&](const std::string& t) { return t == tag; });
-    if (kind == MaterialKind::Sentences && props.Wykluczenia)
-        return std::none_of(tags.begin(), tags.end(), [&](const std::string& t) { return t == tag; });
+    for (const CElement* other : chosen) {
+        if (other->picture == e.picture)
+            return false;
+        if ((kind == MaterialKind::Expressions || kind == MaterialKind::Verbs) && other->tag != e.tag)
+            return false;
+        if (kind == MaterialKind::Sentences && props.Wykluczenia && !e.tag.empty() && other->tag == e.tag)
+            return false;
+    }
     return true;
 }
 
 // One slot of a new screen. The first draw is thrown away; then sets are drawn until one is
-// unused in this pass and fits the group or designator rule, or until the draw limit, when the
-// last set drawn is taken all the same and the slot reports the failure.
-bool CTavik::fillSlot(int32_t level, int32_t kind, int32_t slot, std::vector<std::string>& tags)
+// unused in this pass and fits the rules of the screen, or until the draw limit, when the last
+// set drawn is taken all the same and the slot reports the failure.
+bool CTavik::fillSlot(int32_t level, int32_t kind, int32_t slot, std::vector<const CElement*>& chosen)
 {
     int32_t sets = material.setCount(level);
     int32_t k = m_random.index(sets);
@@ -132,11 +222,11 @@ bool CTavik::fillSlot(int32_t level, int32_t kind, int32_t slot, std::vector<std
     do {
         k = m_random.index(sets);
         ++draws;
-        fits = !material.isUsed(k, level) && slotRuleHolds(kind, setAt(level, k).elements[0].tag, tags);
+        fits = !material.isUsed(k, level) && slotRuleHolds(kind, setAt(level, k).elements[0], chosen);
     } while (!fits && draws <= kDrawLimit);
     material.markUsed(level, k);
     const CZestaw& set = setAt(level, k);
-    tags.push_back(set.elements[0].tag);
+    chosen.push_back(&set.elements[0]);
     task.putElement(slot, set.elements[0]);
     task.setIndex[slot] = k;
     if (kind == MaterialKind::Expressions || kind == MaterialKind::Verbs) {
@@ -149,13 +239,20 @@ bool CTavik::fillSlot(int32_t level, int32_t kind, int32_t slot, std::vector<std
     return fits;
 }
 
-void CTavik::refillSlot(int32_t level, bool fromMap, int32_t slot)
+bool CTavik::refillSlot(int32_t level, bool fromMap, int32_t slot)
 {
     // The window only asks for a slot of the screen; any other would reach outside the record.
     if (slot < 0 || slot >= CCwiczenie::kSlots)
-        return;
-    if (material.setCount(level) == 0 || material.remainingCount(level) <= 0 || !refill(level, slot))
-        material.clearUsed(levelChange(level, fromMap));
+        return true;
+    if (material.setCount(level) > 0 && material.remainingCount(level) > 0 && refill(level, slot))
+        return true;
+    // No decision on a segment without answers: the pass starts again on a new screen.
+    if (answers.empty()) {
+        material.clearUsed(level);
+        return false;
+    }
+    material.clearUsed(levelChange(level, fromMap));
+    return false;
 }
 
 bool CTavik::refill(int32_t level, int32_t slot)
@@ -227,7 +324,7 @@ bool CTavik::refillSentence(int32_t level, int32_t slot)
         const CElement& e = setAt(level, k).elements[0];
         rejected = false;
         for (int32_t j = 0; j < n && props.Wykluczenia; ++j) {
-            if (j != slot && e.tag == task.item(CElement::Tag, j))
+            if (j != slot && !e.tag.empty() && e.tag == task.item(CElement::Tag, j))
                 rejected = true;
         }
         for (int32_t l = 0; l < n; ++l) {

@@ -134,6 +134,7 @@ TEST_F(Generation, EightSetsGiveOneScreenOfSixThenADecision)
     EXPECT_EQ(engine->task.sentenceSet, engine->task.setIndex[0]);
     EXPECT_EQ(engine->task.sentence, "Ktos robi" + std::to_string(engine->task.setIndex[0]) + " cos");
     EXPECT_TRUE(allDistinct(slotField(CElement::Tag)));
+    answers(6, 0);
     engine->newScreenTask();
     EXPECT_EQ(decisions, 1);
 }

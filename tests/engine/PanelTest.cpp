@@ -73,7 +73,12 @@ TEST_F(Panel, LevelDecisionsMoveTheLevelOnThePanel)
     EXPECT_EQ(form.EPoziom->text(), "2");
     EXPECT_EQ(form.UDPoziom->position(), 2);
 
-    engine->newScreenTask(); // no answers: down again
+    engine->newScreenTask();
+    for (int i = 0; i < 4; ++i) {
+        engine->task.correct = false;
+        engine->recordAnswer(2 / 86400.0);
+    }
+    engine->newScreenTask(); // all answers wrong: down again
     EXPECT_EQ(engine->levelDecision, 'P');
     EXPECT_EQ(form.EPoziom->text(), "1");
 

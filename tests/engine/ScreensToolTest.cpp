@@ -64,8 +64,9 @@ TEST_F(ScreensTool, PrintsWhatANewScreenMakesOfTheGenerator)
 TEST_F(ScreensTool, ShowsTheDecisionsAndStopsAtTheEndOfTheTraining)
 {
     // Six photos of one group of six use up a group per screen: after four screens the pass is
-    // over; without answers the level goes down from the first level, which ends the training.
-    ProgramResult r = screens({ "--seed", "1", "--screens", "50", "--set", "UDNoElements=6" });
+    // over; with every answer wrong the level goes down from the first level, which ends the
+    // training.
+    ProgramResult r = screens({ "--seed", "1", "--screens", "50", "--answers", "w", "--set", "UDNoElements=6" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> out = lines(r.out);
     ASSERT_EQ(out.size(), 7u);
@@ -85,13 +86,14 @@ TEST_F(ScreensTool, SetsModeChoosesTheMaterialLevel)
 
 TEST_F(ScreensTool, AScreenWithoutSlotsDrawsNoTarget)
 {
-    // An empty material level gives no task: the window then draws no target, so the target
-    // stays as the reset left it and the generator is not moved on.
+    // An empty material level gives no task, and with no other level of the kind the training
+    // ends: the window then draws no target, so the target stays as the reset left it and the
+    // generator is not moved on.
     path = writeMaterialArchive(
         log.dir(), listText({ {} }), listText({ { sentenceLine(1, "1") } }), listText({ verbLines(24) }));
     ProgramResult r = screens({ "--seed", "3", "--screens", "1", "--set", "CkZestawy=1", "--set", "RBWyrazenia=1" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "decision\tP\t1\nend\nscreen\t0\t0\t\t-1\t\n");
+    EXPECT_EQ(r.out, "end\nscreen\t0\t0\t\t-1\t\n");
 }
 
 TEST_F(ScreensTool, RefusesWhatItCannotRun)

@@ -66,7 +66,10 @@ TEST(Inspect, AuditPrintsTheMissingListAndBothWriteTheModuleLog)
         log.dir(), "POZIOM\n1. a b\n", "", "POZIOM\n1. c\n", { "fot\\b_a.jpg", "wav\\Tavik\\a_b.wav" });
     ToolRun r = inspect(log.dir(), "audit " + path);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Poziom: 2\t1:\tfot\\\\c.jpg\nPoziom: 2\t1:\twav\\\\Tavik\\\\c.wav\n");
+    EXPECT_EQ(r.out,
+        "Poziom: 2\t1:\tfot\\\\c.jpg\nPoziom: 2\t1:\twav\\\\Tavik\\\\c.wav\n"
+        "warning: Poziom 1: za mało zestawów na ekran 6 zdjęć (zestawów: 1)\n"
+        "warning: Poziom 2: za mało zestawów na ekran 6 zdjęć (zestawów: 1)\n");
     std::vector<std::string> entries = log.entries();
     ASSERT_EQ(entries.size(), 7u);
     EXPECT_EQ(entries[0], "Rozpoczęcie ładowania zasobów (Wyrażenia).");

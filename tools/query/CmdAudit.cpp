@@ -1,6 +1,7 @@
 // tavik-inspect audit ARCHIVE: the photos and recordings the material names but the archive
 // lacks, one a line, as the pieces of the module's log entry.
 #include "material/AuditResources.h"
+#include "material/ScreenCapacity.h"
 #include "tools/query/LoadedMaterial.h"
 #include "tools/query/Output.h"
 #include "tools/query/Subcommand.h"
@@ -16,6 +17,9 @@ int run(const std::vector<std::string>& args)
     auditResources(*loaded.archive, loaded.material);
     for (const MissingResource& m : findMissingResources(*loaded.archive, loaded.material))
         printRecord({ "Poziom: " + std::to_string(m.level), std::to_string(m.set) + ":", m.name });
+    // Material generation cannot use in full is a warning: the exit status stays as it is.
+    for (const std::string& finding : findUnusableMaterial(loaded.material, loaded.counts))
+        printRecord({ "warning: " + finding });
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // tavik-inspect screens ARCHIVE --seed S [--screens K] [--set NAME=VALUE ...]: what the
-// generator makes of the archive under the given settings, screen by screen, without answers.
+// generator makes of the archive under the given settings, screen by screen, without answers
+// or with the answers given (--answers cw...: c correct, w wrong, one a screen, repeated).
 #include "engine/CTavik.h"
 #include "settings/CaptureSettings.h"
 #include "settings/FormControls.h"
@@ -22,12 +23,13 @@
 
 namespace {
 
-const char* const kUsage = "ARCHIVE --seed S [--screens K] [--set NAME=VALUE ...]";
+const char* const kUsage = "ARCHIVE --seed S [--screens K] [--answers cw...] [--set NAME=VALUE ...]";
 
 struct Options {
     std::string archive;
     uint32_t seed = 0;
     int32_t screens = 10;
+    std::string answers; // c correct, w wrong; empty: no answers
     SettingList settings;
 };
 
@@ -46,6 +48,10 @@ bool parse(const std::vector<std::string>& args, Options& options)
             if (!n || *n < 0)
                 return false;
             options.screens = *n;
+        } else if (a == "--answers" && hasValue) {
+            options.answers = args[++i];
+            if (options.answers.empty() || options.answers.find_first_not_of("cw") != std::string::npos)
+                return false;
         } else if (a == "--set" && hasValue) {
             if (!parseSetArgument(args[++i], options.settings))
                 return false;
@@ -85,6 +91,10 @@ int runScreens(CTavik& engine, const Options& options)
         printScreen(engine);
         if (ended)
             break;
+        if (!options.answers.empty()) {
+            engine.task.correct = options.answers[screen % options.answers.size()] == 'c';
+            engine.recordAnswer(0);
+        }
     }
     return 0;
 }
