@@ -80,6 +80,8 @@ void CTavik::closeSegment()
     TRN_RESULTS segment = segmentscore::score(answers, Now());
     LogWrite("lxr_Tavik", "Ustawienia: " + segmentscore::logText(segment));
     segmentResults.push_back(segment);
+    segmentReactions.resize(segmentResults.size() - 1, 1);
+    segmentReactions.push_back(segmentscore::measuredReactions(answers));
     answers.clear();
 }
 

@@ -28,7 +28,6 @@ void merge(TRN_RESULTS& into, const TRN_RESULTS& s)
     into.RepetUsed += s.RepetUsed;
     into.CorrectionUsed += s.CorrectionUsed;
     into.score += s.score;
-    into.avgReaction += s.avgReaction;
     into.minReaction = std::min(into.minReaction, s.minReaction);
     into.maxReaction = std::max(into.maxReaction, s.maxReaction);
 }
@@ -53,9 +52,8 @@ void CTavik::finishResults()
     for (const TRN_RESULTS& s : segmentResults)
         merge(results, s);
     if (!segmentResults.empty()) {
-        auto n = static_cast<float>(segmentResults.size());
-        results.avgReaction /= n;
-        results.score /= n;
+        results.score /= static_cast<float>(segmentResults.size());
+        results.avgReaction = averageReaction();
         // No answer of the training was given in time: the minimum keeps no 60 s that nobody
         // took. Decided once over all segments, so that such a segment cannot hide the real
         // minimum of a later one.
@@ -71,6 +69,22 @@ void CTavik::finishResults()
     ParamsToString(list, text);
     setProps(text);
     segmentResults.clear();
+    segmentReactions.clear();
+}
+
+// The mean of the segments' average reactions over the segments that measured one: a segment
+// without a correct answer in time has no reaction to count, not one of 0 seconds.
+float CTavik::averageReaction() const
+{
+    float sum = 0;
+    int32_t measured = 0;
+    for (size_t i = 0; i < segmentResults.size(); ++i) {
+        if (i < segmentReactions.size() && segmentReactions[i] == 0)
+            continue;
+        sum += segmentResults[i].avgReaction;
+        ++measured;
+    }
+    return measured > 0 ? sum / static_cast<float>(measured) : 0;
 }
 
 void CTavik::setProps(const std::string& text)

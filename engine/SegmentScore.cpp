@@ -58,6 +58,12 @@ TRN_RESULTS score(const std::vector<CWyniki>& answers, double now)
     return r;
 }
 
+int32_t measuredReactions(const std::vector<CWyniki>& answers)
+{
+    return static_cast<int32_t>(std::count_if(
+        answers.begin(), answers.end(), [](const CWyniki& a) { return a.correct && a.timeExceeded == 0; }));
+}
+
 std::string logText(const TRN_RESULTS& s)
 {
     std::string text;

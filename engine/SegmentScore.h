@@ -19,6 +19,9 @@ TRN_RESULTS count(const std::vector<CWyniki>& answers, double now);
 // (Correct/Total - 0.5) / (CorrectionUsed/Total * 0.2 + 1 + TimeExp/Total * 0.8) * 200.
 TRN_RESULTS score(const std::vector<CWyniki>& answers, double now);
 
+// The answers the average reaction of score() counts: the correct ones given in time.
+int32_t measuredReactions(const std::vector<CWyniki>& answers);
+
 // "LevelStart=..;LevelStop=..;Correct=..;Incorrect=..;Total=..;TimeExp=..;Pauses=..;
 // RepetUsed=..;CorrectionUsed=..;" of a segment, for its log entry.
 std::string logText(const TRN_RESULTS& segment);

@@ -88,6 +88,28 @@ TEST_F(Results, ASegmentWithoutReactionsHidesNoLaterMinimum)
     EXPECT_EQ(engine->results.maxReaction, 0);
 }
 
+TEST_F(Results, TheAverageReactionCountsOnlySegmentsThatMeasuredOne)
+{
+    // Correct in 5 and 7 s, then a segment of one wrong answer, then one of a correct answer too
+    // late: only the first segment has a reaction to average.
+    answer(true, 5);
+    answer(true, 7);
+    engine->closeSegment();
+    answer(false, 4);
+    engine->closeSegment();
+    answer(true, 30, 1);
+    engine->closeSegment();
+    answer(true, 2);
+    engine->closeSegment();
+    engine->finishResults();
+    EXPECT_FLOAT_EQ(engine->results.avgReaction, 4); // (6 + 2) / 2
+
+    answer(false, 4);
+    engine->closeSegment();
+    engine->finishResults();
+    EXPECT_FLOAT_EQ(engine->results.avgReaction, 0);
+}
+
 TEST_F(Results, TimesComeFromTheTrainingClock)
 {
     ManualClock clock(encodeDate(2026, 12, 31) + encodeTime(9, 0, 0));
