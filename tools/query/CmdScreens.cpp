@@ -1,4 +1,4 @@
-// tavik-inspect screens ARCHIVE --seed S [--screens K] [--set NAME=VALUE ...]: what the
+// tavik-inspect screens ARCHIVE --seed S [--screens K] [--answers cw...] [--set NAME=VALUE ...]: what the
 // generator makes of the archive under the given settings, screen by screen, without answers
 // or with the answers given (--answers cw...: c correct, w wrong, one a screen, repeated).
 #include "engine/CTavik.h"
