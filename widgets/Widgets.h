@@ -17,6 +17,7 @@
 #include "widgets/JpegImage.h"
 #include "widgets/Keys.h"
 #include "widgets/Label.h"
+#include "widgets/ListBox.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/Panel.h"
 #include "widgets/RadioButton.h"
