@@ -3,8 +3,12 @@
 #include "settings/TTavikPanelForm.h"
 #include "support/Convert.h"
 #include "support/Cp1250.h"
+#include "widgets/Widgets.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -15,8 +19,12 @@ bool fail(std::string* error, const std::string& message)
     return false;
 }
 
+// A user leaves a field alone that already shows the value: leaving it would run its checks,
+// which may rewrite fields that depend on it.
 void typeInto(TTavikPanelForm& form, TEdit& edit, const std::string& value)
 {
+    if (edit.text() == value)
+        return;
     Input::focus(edit);
     edit.selectAll();
     Input::pressKey(vk::Delete);
@@ -93,4 +101,173 @@ bool applySetting(TTavikPanelForm& form, const std::string& name, const std::str
     if (kind == "TUpDown" || kind == "TComboBox")
         return fail(error, "'" + cp1250::toUtf8(name) + "' takes a number");
     return fail(error, "'" + cp1250::toUtf8(name) + "' is not a setting");
+}
+
+namespace {
+
+// The controls the panel's rules hang on, in the order they must be set: each may change what
+// the ones after it allow or show.
+constexpr std::array<std::string_view, 9> kLeadingSettings { "CkZestawy", "CkPoziom", "RBCzasownik", "RBWyrazenia",
+    "RBZdania", "UDNoElements", "UDPoziom", "EPoziomMaterial", "UDPoziomMaterial" };
+
+std::string_view withoutModuleCode(std::string_view name)
+{
+    constexpr std::string_view code = "Tavik";
+    return name.substr(0, code.size()) == code ? name.substr(code.size()) : name;
+}
+
+// The step of a setting in panel order: the leading ones by their place, then switches, then
+// the rest.
+int stepOf(const TTavikPanelForm& form, const std::string& name)
+{
+    std::string_view bare = withoutModuleCode(name);
+    auto leading = std::find(kLeadingSettings.begin(), kLeadingSettings.end(), bare);
+    if (leading != kLeadingSettings.end())
+        return int(leading - kLeadingSettings.begin());
+    const TControl* control = form.control(name);
+    const std::string kind = control ? control->className() : "";
+    return int(kLeadingSettings.size()) + (kind == "TCheckBox" || kind == "TRadioButton" ? 0 : 1);
+}
+
+bool isSettable(const TControl& control)
+{
+    return control.isShowing() && control.isEnabledInTree();
+}
+
+// Whether an up-down is set rather than its edit: always when its edit is read-only, else while
+// the edit's number lies in the up-down's range (the panel's own rules run on its clicks, such
+// as keeping the level of each material kind); a number outside it can only be typed.
+bool upDownHoldsNumber(const TUpDown& upDown)
+{
+    const TEdit* edit = upDown.associate();
+    if (!edit || edit->readOnly())
+        return true;
+    std::optional<int> shown = tryStrToInt(edit->text());
+    return shown && *shown >= upDown.min() && *shown <= upDown.max();
+}
+
+// The value readSettings gives for a control, or nullopt when a user cannot set it now.
+std::optional<std::string> settableValue(const TControl& control)
+{
+    if (!isSettable(control))
+        return std::nullopt;
+    const std::string kind = control.className();
+    if (kind == "TEdit") {
+        const auto& edit = static_cast<const TEdit&>(control);
+        if (edit.readOnly() || (edit.upDown() && upDownHoldsNumber(*edit.upDown())))
+            return std::nullopt;
+        return edit.text();
+    }
+    if (kind == "TUpDown") {
+        const auto& upDown = static_cast<const TUpDown&>(control);
+        return upDownHoldsNumber(upDown) ? std::optional(std::to_string(upDown.position())) : std::nullopt;
+    }
+    if (kind == "TCheckBox")
+        return std::string(static_cast<const TButtonControl&>(control).checked() ? "1" : "0");
+    if (kind == "TRadioButton")
+        return static_cast<const TButtonControl&>(control).checked() ? std::optional<std::string>("1") : std::nullopt;
+    if (kind == "TComboBox")
+        return std::to_string(static_cast<const TComboBox&>(control).itemIndex());
+    return std::nullopt;
+}
+
+void readInto(const TWinControl& container, SettingList& list)
+{
+    for (const TControl* child : container.children()) {
+        if (std::optional<std::string> value = settableValue(*child))
+            list.emplace_back(child->name(), *value);
+        else if (child->isWindowed())
+            readInto(static_cast<const TWinControl&>(*child), list);
+    }
+}
+
+// What the control of that name shows now, as readSettings gives it; nullopt when it cannot be
+// set or is gone.
+std::optional<std::string> shownValue(const TTavikPanelForm& form, const std::string& name)
+{
+    const TControl* control = form.control(name);
+    return control ? settableValue(*control) : std::nullopt;
+}
+
+std::string withoutAccelerator(const std::string& caption)
+{
+    std::string text;
+    for (size_t i = 0; i < caption.size(); ++i)
+        if (caption[i] != '&' || (i + 1 < caption.size() && caption[++i] == '&'))
+            text += caption[i];
+    return text;
+}
+
+// The label left of the control whose rows overlap its middle, nearest first; nullptr if none.
+const TControl* rowLabel(const TControl& control)
+{
+    const TWinControl* parent = control.parent();
+    if (!parent)
+        return nullptr;
+    const int middle = control.top() + control.height() / 2;
+    const TControl* best = nullptr;
+    for (const TControl* sibling : parent->children()) {
+        if (sibling->className() != "TLabel" || sibling->left() >= control.left())
+            continue;
+        if (middle < sibling->top() - 4 || middle > sibling->top() + sibling->height() + 4)
+            continue;
+        if (!best || sibling->left() > best->left())
+            best = sibling;
+    }
+    return best;
+}
+
+} // namespace
+
+SettingList inPanelOrder(const TTavikPanelForm& form, const SettingList& settings)
+{
+    SettingList ordered = settings;
+    std::stable_sort(ordered.begin(), ordered.end(),
+        [&form](const auto& a, const auto& b) { return stepOf(form, a.first) < stepOf(form, b.first); });
+    return ordered;
+}
+
+bool applySettings(TTavikPanelForm& form, const SettingList& settings, std::string* error)
+{
+    for (const auto& [name, value] : inPanelOrder(form, settings))
+        if (!applySetting(form, name, value, error))
+            return false;
+    return true;
+}
+
+SettingList readSettings(const TTavikPanelForm& form)
+{
+    SettingList list;
+    readInto(*form.Panel_Tavik, list);
+    return list;
+}
+
+std::vector<std::string> restoreSettings(TTavikPanelForm& form, const SettingList& settings)
+{
+    const SettingList ordered = inPanelOrder(form, settings);
+    for (const auto& [name, value] : ordered)
+        applySetting(form, name, value, nullptr);
+    // A later rule may have undone an earlier setting (a level moved by a change of kind): one
+    // more round puts back what differs, and what still differs was refused.
+    std::vector<std::string> refused;
+    for (const auto& [name, value] : ordered) {
+        if (shownValue(form, name) == value)
+            continue;
+        if (!applySetting(form, name, value, nullptr) || shownValue(form, name) != value)
+            refused.push_back(name);
+    }
+    return refused;
+}
+
+std::string settingCaption(const TTavikPanelForm& form, const std::string& name)
+{
+    const TControl* control = form.control(name);
+    if (!control)
+        return std::string(withoutModuleCode(name));
+    const std::string kind = control->className();
+    if (kind == "TCheckBox" || kind == "TRadioButton")
+        return cp1250::toUtf8(withoutAccelerator(control->caption()));
+    if (const TControl* label = rowLabel(*control))
+        return cp1250::toUtf8(withoutAccelerator(label->caption()));
+    return std::string(withoutModuleCode(name));
 }

@@ -21,14 +21,11 @@ bool parseSetArgument(const std::string& utf8, SettingList& settings)
 
 bool applySettings(TTavikPanelForm& form, const SettingList& settings)
 {
-    for (const auto& [name, value] : settings) {
-        std::string error;
-        if (!applySetting(form, name, value, &error)) {
-            failWith(error);
-            return false;
-        }
-    }
-    return true;
+    std::string error;
+    if (applySettings(form, settings, &error))
+        return true;
+    failWith(error);
+    return false;
 }
 
 TModalResult reportMessageBox(const MessageBoxRequest& box)
