@@ -40,6 +40,19 @@ Backend* installBackend(Backend* next)
     return previous;
 }
 
+bool backendInstalled()
+{
+    return installed() && installed() != &builtIn();
+}
+
+void uninstallBackend(Backend* backend)
+{
+    if (!backend || installed() != backend)
+        return;
+    installed() = nullptr;
+    installClock(nullptr);
+}
+
 int playSound(const void* data, size_t size, uint32_t flags)
 {
     return backend().sound().play(data, size, flags);

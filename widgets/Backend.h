@@ -57,6 +57,12 @@ Backend& backend();
 // one. nullptr goes back to the built-in headless backend.
 Backend* installBackend(Backend* backend);
 
+// Whether a backend other than the built-in headless one is current.
+bool backendInstalled();
+// Takes the backend out if it is the current one, leaving none installed (the built-in one
+// is made again on first use); touches no other backend.
+void uninstallBackend(Backend* backend);
+
 // Installs a backend for the life of the scope.
 class BackendScope {
 public:

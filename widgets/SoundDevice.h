@@ -22,6 +22,9 @@ public:
     virtual bool isPlaying() const = 0;
     // The memory the current asynchronous sound plays from, or nullptr.
     virtual const void* playingFrom() const = 0;
+    // Whether what plays can be heard: false without a sound output (no audio device, or a
+    // driver that only pretends to play), when the calls still take their time but are silent.
+    virtual bool isAvailable() const { return true; }
 };
 
 // Plays through the current backend's device (the platform's sound call).

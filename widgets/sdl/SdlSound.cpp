@@ -51,6 +51,28 @@ SdlSound::~SdlSound()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlSound::isAvailable() const
+{
+    if (m_available >= 0)
+        return m_available == 1;
+    const char* driver = m_initialised ? SDL_GetCurrentAudioDriver() : nullptr;
+    bool audible = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0;
+    if (audible && !m_device) {
+        // Trying the default device is the only way to tell that one is there.
+        SDL_AudioSpec wanted {};
+        wanted.freq = 22050;
+        wanted.format = AUDIO_S16LSB;
+        wanted.channels = 1;
+        wanted.samples = 1024;
+        SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        audible = probe != 0;
+        if (probe)
+            SDL_CloseAudioDevice(probe);
+    }
+    m_available = audible ? 1 : 0;
+    return audible;
+}
+
 bool SdlSound::isPlaying() const
 {
     if (!m_playingFrom || !m_device)
@@ -74,7 +96,10 @@ bool SdlSound::openFor(const SDL_AudioSpec& wanted)
         SDL_CloseAudioDevice(m_device);
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (!m_device) {
-        std::fprintf(stderr, "sound: cannot open the audio device (%s)\n", SDL_GetError());
+        // Once: without a device every sound of a training would say it again.
+        if (!m_openFailureShown)
+            std::fprintf(stderr, "sound: cannot open the audio device (%s)\n", SDL_GetError());
+        m_openFailureShown = true;
         return false;
     }
     m_spec = wanted;
