@@ -20,6 +20,7 @@ ModuleLibrary::ModuleLibrary(const std::string& path)
         resolve(getExerFormAddress, "GetExerFormAddress");
         resolve(showExerForm, "ShowExerForm");
         resolve(finalizeScriptForms, "FinalizeScriptForms");
+        resolve(isSoundAvailable, "IsSoundAvailable");
     } catch (...) {
         dlclose(m_handle);
         throw;

@@ -23,6 +23,7 @@ public:
     script::GetExerFormAddress getExerFormAddress = nullptr;
     script::ShowExerForm showExerForm = nullptr;
     script::FinalizeScriptForms finalizeScriptForms = nullptr;
+    script::IsSoundAvailable isSoundAvailable = nullptr;
 
     // Any other symbol of the module (the data exports), or nullptr.
     void* symbol(const char* name) const;

@@ -15,7 +15,8 @@ class TTavikPanelForm;
 // calls them: GetScriptInfo at any time; InitializeScriptForms once; SetCallbackFunction;
 // GetPanelAddress, GetPropFormAddress and GetExerFormAddress; ShowExerForm once per training
 // (the callback is made from inside it); FinalizeScriptForms before unloading. No export
-// throws; failures are -1 or null.
+// throws; failures are -1 or null. IsSoundAvailable, after InitializeScriptForms, tells whether
+// the recordings can be heard. Hosts in C use lxr_Tavik.h.
 namespace script {
 
 using InitializeScriptForms = int (*)(TApplication* application, TScreen* screen); // 0, or -1
@@ -26,6 +27,7 @@ using GetPanelAddress = TPanel* (*)();
 using FinalizeScriptForms = void (*)();
 using GetScriptInfo = SCRIPT_INIT* (*)(SCRIPT_INIT* record);
 using SetCallbackFunction = int (*)(ResultsCallback callback); // always 0
+using IsSoundAvailable = int (*)();                            // 1, or 0 without a sound output
 
 // The file of the module, in the folder of the host's executable.
 constexpr const char* kLibraryFile = "lxr_Tavik.so";

@@ -7,8 +7,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,8 @@ struct Delivery {
     bool scriptIsNull = false;
 };
 std::vector<Delivery> deliveries;
+// What the host does from inside its callback, if anything.
+std::function<void()> duringCallback;
 
 void recordResults(TRN_RESULTS& results)
 {
@@ -53,6 +59,8 @@ void recordResults(TRN_RESULTS& results)
     d.props = results.Props ? results.Props : "";
     d.scriptIsNull = results.Script == nullptr;
     deliveries.push_back(std::move(d));
+    if (duringCallback)
+        duringCallback();
 }
 
 template <class T> T at(const std::vector<unsigned char>& bytes, size_t offset)
@@ -71,6 +79,7 @@ protected:
     {
         setenv("APPDATA", dir.path().c_str(), 1); // no Kalmor/Lexoria below: nothing is logged
         deliveries.clear();
+        duringCallback = nullptr;
     }
     void SetUp() override
     {
@@ -82,6 +91,7 @@ protected:
     }
     ~ModuleTest() override
     {
+        duringCallback = nullptr;
         if (module)
             module->finalizeScriptForms();
         unload();
@@ -98,6 +108,7 @@ protected:
     }
 
     HeadlessBackend headless;
+    TApplication* ownApplication = &Application(); // the widget layer's, before any host's
     TempDir dir;
     TApplication hostApplication { dir.path() + "/host" };
     TScreen hostScreen;
@@ -243,3 +254,181 @@ TEST_F(ModuleTest, AnExceptionDuringATrainingIsShownAndReportedAsFailure)
 }
 
 } // namespace
+
+namespace {
+
+// The calls a host can make, in any order; each gives its result (0 for the void ones).
+enum class Call { initialize, initializeAgain, show, finalize, setCallback, clearCallback };
+
+struct Step {
+    Call call;
+    int expected = 0;
+    std::vector<std::pair<Call, int>> insideCallback = {}; // made from the callback, with their results
+};
+
+struct MisuseCase {
+    const char* name;
+    std::vector<Step> steps;
+    size_t deliveries;
+    const char* logged; // a line the module logs about it, or nullptr
+};
+
+const MisuseCase kMisuse[] = {
+    { "calls before initialisation",
+        { { Call::show, -1 }, { Call::finalize }, { Call::finalize }, { Call::setCallback }, { Call::initialize, 0 },
+            { Call::show, 0 } },
+        1, nullptr },
+    { "a second initialisation",
+        { { Call::initialize, 0 }, { Call::initializeAgain, -1 }, { Call::setCallback }, { Call::show, 0 } }, 1,
+        "Ponowne wywołanie InitializeScriptForms bez FinalizeScriptForms: odrzucone." },
+    { "a training from inside the callback",
+        { { Call::initialize, 0 }, { Call::setCallback }, { Call::show, 0, { { Call::show, -1 } } },
+            { Call::show, 0 } },
+        2, "ShowExerForm wywołane w trakcie treningu: odrzucone." },
+    { "finalisation from inside the callback",
+        { { Call::initialize, 0 }, { Call::setCallback }, { Call::show, 0, { { Call::finalize, 0 } } },
+            { Call::show, -1 }, { Call::finalize }, { Call::initialize, 0 }, { Call::show, 0 } },
+        2, "FinalizeScriptForms wywołane w trakcie treningu: okna zostaną zwolnione po zamknięciu okna treningu." },
+    { "initialisation from inside the callback",
+        { { Call::initialize, 0 }, { Call::setCallback }, { Call::show, 0, { { Call::initializeAgain, -1 } } },
+            { Call::show, 0 } },
+        2, "Ponowne wywołanie InitializeScriptForms bez FinalizeScriptForms: odrzucone." },
+    { "a new callback from inside the callback",
+        { { Call::initialize, 0 }, { Call::setCallback }, { Call::show, 0, { { Call::clearCallback, 0 } } },
+            { Call::show, 0 } },
+        1, "SetCallbackFunction wywołane w trakcie treningu: nowa funkcja obowiązuje od następnego treningu." },
+    { "finalisation and a training from inside the callback",
+        { { Call::initialize, 0 }, { Call::setCallback },
+            { Call::show, 0, { { Call::finalize, 0 }, { Call::show, -1 }, { Call::finalize, 0 } } },
+            { Call::show, -1 } },
+        1, "FinalizeScriptForms wywołane w trakcie treningu" },
+};
+
+} // namespace
+
+class ModuleMisuseTest : public ModuleTest {
+protected:
+    int make(Call call)
+    {
+        switch (call) {
+        case Call::initialize:
+        case Call::initializeAgain:
+            return module->initializeScriptForms(&hostApplication, &hostScreen);
+        case Call::show:
+            return train(1, 2);
+        case Call::finalize:
+            module->finalizeScriptForms();
+            return 0;
+        case Call::setCallback:
+            return module->setCallbackFunction(&recordResults);
+        case Call::clearCallback:
+            return module->setCallbackFunction(nullptr);
+        }
+        return 0;
+    }
+    std::string log() const
+    {
+        std::string all;
+        std::filesystem::path folder = dir.path() + "/Kalmor/Lexoria/Log/lxr_Tavik";
+        if (std::filesystem::is_directory(folder))
+            for (const auto& e : std::filesystem::directory_iterator(folder)) {
+                std::ifstream in(e.path());
+                std::stringstream text;
+                text << in.rdbuf();
+                all += text.str();
+            }
+        return all;
+    }
+};
+
+// Every sequence ends with the results it should and leaves no message box; what the module
+// refused or put off is in its log. The sanitizer build runs the same table.
+TEST_F(ModuleMisuseTest, HostMistakesGiveResultCodesNotCrashes)
+{
+    writeArchive(dir.path() + "/lxr_Tavik.dat");
+    for (const MisuseCase& c : kMisuse) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path() + "/Kalmor");
+        std::filesystem::create_directories(dir.path() + "/Kalmor/Lexoria/Log/lxr_Tavik");
+        deliveries.clear();
+        unload();
+        ASSERT_NO_FATAL_FAILURE(SetUp()); // a fresh load of the module
+        for (const Step& step : c.steps) {
+            std::vector<int> inside;
+            duringCallback = [&] {
+                if (inside.empty())
+                    for (const auto& [call, expected] : step.insideCallback)
+                        inside.push_back(make(call));
+            };
+            EXPECT_EQ(make(step.call), step.expected) << int(step.call);
+            duringCallback = nullptr;
+            if (!step.insideCallback.empty()) {
+                ASSERT_EQ(inside.size(), step.insideCallback.size());
+                for (size_t i = 0; i < inside.size(); ++i)
+                    EXPECT_EQ(inside[i], step.insideCallback[i].second) << "inside the callback, call " << i;
+            }
+        }
+        EXPECT_EQ(deliveries.size(), c.deliveries);
+        EXPECT_TRUE(headless.messageBoxes().empty()) << headless.messageBoxes()[0].request.text;
+        if (c.logged)
+            EXPECT_NE(log().find(c.logged), std::string::npos) << log();
+        module->finalizeScriptForms();
+        unload();
+        EXPECT_EQ(&Application(), ownApplication);
+    }
+}
+
+// Unloading without FinalizeScriptForms: the module releases its windows itself, and the host
+// deletes its application afterwards without touching code that is gone.
+TEST_F(ModuleMisuseTest, UnloadingWithoutFinalisationReleasesTheWindows)
+{
+    writeArchive(dir.path() + "/lxr_Tavik.dat");
+    std::filesystem::create_directories(dir.path() + "/Kalmor/Lexoria/Log/lxr_Tavik");
+    auto application = std::make_unique<TApplication>(dir.path() + "/host");
+    ASSERT_EQ(module->initializeScriptForms(application.get(), &hostScreen), 0);
+    module->setCallbackFunction(&recordResults);
+    EXPECT_EQ(train(1, 2), 0);
+    unload();
+    EXPECT_TRUE(application->ownedComponents().empty());
+    EXPECT_EQ(&Application(), ownApplication);
+    application.reset();
+    EXPECT_NE(
+        log().find("Biblioteka zwolniona bez FinalizeScriptForms: moduł sam zamknął swoje okna."), std::string::npos)
+        << log();
+}
+
+// The host deletes its application, and with it the windows, before it finalises: the module
+// hears of it and frees nothing twice.
+TEST_F(ModuleMisuseTest, AHostThatDeletesItsApplicationFirst)
+{
+    writeArchive(dir.path() + "/lxr_Tavik.dat");
+    auto application = std::make_unique<TApplication>(dir.path() + "/host");
+    ASSERT_EQ(module->initializeScriptForms(application.get(), &hostScreen), 0);
+    application.reset();
+    EXPECT_EQ(module->getExerFormAddress(), nullptr);
+    EXPECT_EQ(module->getPanelAddress(), nullptr);
+    EXPECT_EQ(module->showExerForm(1, 2), -1);
+    module->finalizeScriptForms();
+    EXPECT_EQ(module->initializeScriptForms(&hostApplication, &hostScreen), 0);
+    module->finalizeScriptForms();
+    unload();
+}
+
+// Null host objects with a backend the host installed: the module's own application and
+// screen, on that backend.
+TEST_F(ModuleMisuseTest, NullHostObjectsUseTheModulesOwnOnTheHostsBackend)
+{
+    writeArchive(dir.path() + "/lxr_Tavik.dat");
+    std::string exeName = ownApplication->exeName();
+    ownApplication->setExeName(dir.path() + "/host");
+    ASSERT_EQ(module->initializeScriptForms(nullptr, nullptr), 0);
+    EXPECT_EQ(reinterpret_cast<TComponent*>(module->getPropFormAddress())->owner(), ownApplication);
+    EXPECT_EQ(module->isSoundAvailable(), 1);
+    module->setCallbackFunction(&recordResults);
+    EXPECT_EQ(train(5, 6), 0);
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(at<int32_t>(deliveries[0].bytes, 24), 5);
+    module->finalizeScriptForms();
+    unload();
+    ownApplication->setExeName(exeName);
+}
