@@ -150,7 +150,8 @@ std::string append(const std::string& databasePath, const Entry& entry)
         // The database's own folder is never created here: it missing is one of the failures.
         if (i > 0) {
             std::error_code error;
-            fs::create_directories(fs::path(paths[i]).parent_path(), error);
+            if (fs::create_directories(fs::path(paths[i]).parent_path(), error))
+                fs::permissions(fs::path(paths[i]).parent_path(), fs::perms::owner_all, error);
         }
         if (appendTo(paths[i], entry))
             return paths[i];

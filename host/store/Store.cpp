@@ -181,9 +181,9 @@ std::unique_ptr<Store> Store::openDefault()
     std::string path = defaultDatabasePath();
     if (path.empty())
         throw StoreError(StoreErrorKind::CannotOpen, storetext::cannotOpen("lexoria.db"));
+    // The caseload is private: a folder made for it is the owner's alone.
     std::error_code error;
-    fs::create_directories(folderOf(path), error);
-    if (!error)
+    if (fs::create_directories(folderOf(path), error))
         fs::permissions(folderOf(path), fs::perms::owner_all, error);
     return open(path);
 }

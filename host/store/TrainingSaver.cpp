@@ -17,6 +17,9 @@ SaveOutcome saveTraining(Store* store, const std::string& databasePath, int64_t 
             return outcome;
         } catch (const StoreError& error) {
             reason = error.what();
+        } catch (const std::exception& error) {
+            // Whatever went wrong, the record must not be lost on the way out.
+            reason = storetext::ioError(databasePath, error.what());
         }
     }
     if (reason.empty())
