@@ -285,3 +285,17 @@ void TControl::mouseMove(TShiftState shift, int x, int y)
     if (onMouseMove)
         onMouseMove(this, shift, x, y);
 }
+
+bool TControl::mouseWheel(TShiftState shift, int notches, int x, int y)
+{
+    bool handled = false;
+    if (onMouseWheel)
+        onMouseWheel(this, shift, notches, x, y, handled);
+    return handled;
+}
+
+void TControl::dblClick()
+{
+    if (onDblClick)
+        onDblClick(this);
+}

@@ -114,12 +114,18 @@ public:
     TMouseEvent onMouseDown;
     TMouseEvent onMouseUp;
     TMouseMoveEvent onMouseMove;
+    TMouseWheelEvent onMouseWheel;
     TNotifyEvent onResize;
 
     // Input as delivered by the event dispatcher, in this control's coordinates.
     virtual void mouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void mouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void mouseMove(TShiftState shift, int x, int y);
+    // The wheel turned over the control; true when it used the turn (else the parent gets it).
+    // The base runs onMouseWheel.
+    virtual bool mouseWheel(TShiftState shift, int notches, int x, int y);
+    // The second press of a double click, after its mouseDown; the base runs onDblClick.
+    virtual void dblClick();
 
     // Paints the control on canvas(); the renderer calls it with the canvas bound.
     virtual void paint() { }

@@ -11,6 +11,9 @@ class TObject;
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+// notches: the wheel's turn, positive away from the user (scrolling up); handled = true stops it.
+using TMouseWheelEvent
+    = std::function<void(TObject* sender, TShiftState shift, int notches, int x, int y, bool& handled)>;
 using TKeyEvent = std::function<void(TObject* sender, uint16_t& key, TShiftState shift)>; // key = 0 swallows it
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;                   // Windows-1250 character
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;

@@ -201,7 +201,10 @@ void mouseDown(TForm& form, int x, int y, TMouseButton button, TShiftState shift
             return;
         form.setCaptureControl(target);
         TPoint local = target->screenToClient({ x, y });
+        TComponentWatch alive(target);
         target->mouseDown(button, shift, local.x, local.y);
+        if ((shift & ssDouble) && button == TMouseButton::mbLeft && alive.alive())
+            target->dblClick();
     });
 }
 
@@ -240,6 +243,39 @@ void clickAt(TForm& form, int x, int y, TMouseButton button, TShiftState shift)
 {
     mouseDown(form, x, y, button, shift);
     mouseUp(form, x, y, button, shift);
+}
+
+void doubleClickAt(TForm& form, int x, int y, TShiftState shift)
+{
+    clickAt(form, x, y, TMouseButton::mbLeft, shift);
+    mouseDown(form, x, y, TMouseButton::mbLeft, shift | ssDouble);
+    mouseUp(form, x, y, TMouseButton::mbLeft, shift | ssDouble);
+}
+
+void mouseWheel(TForm& form, int x, int y, int notches, TShiftState shift)
+{
+    EventLoop::safeCall([&] {
+        if (notches == 0 || form.droppedCombo())
+            return;
+        for (TControl* c = controlAt(form, x, y); c; c = c->parent()) {
+            if (!c->isEnabledInTree())
+                continue;
+            TPoint local = c->screenToClient({ x, y });
+            TComponentWatch alive(c);
+            if (c->mouseWheel(shift, notches, local.x, local.y) || !alive.alive())
+                return;
+        }
+    });
+}
+
+bool wheel(TControl& control, int notches, TShiftState shift)
+{
+    TForm* form = control.parentForm();
+    if (!form || !control.isShowing())
+        return false;
+    TPoint centre = control.clientToForm({ control.width() / 2, control.height() / 2 });
+    mouseWheel(*form, centre.x, centre.y, notches, shift);
+    return true;
 }
 
 bool click(TControl& control, TMouseButton button, TShiftState shift)

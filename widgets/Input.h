@@ -32,6 +32,14 @@ void clickAt(TForm& form, int x, int y, TMouseButton button = TMouseButton::mbLe
 // Press and release at the centre of the control (whatever lies on top there gets it);
 // false when the control is not showing.
 bool click(TControl& control, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = 0);
+// A double click at one point: press, release (a click), then a second press with ssDouble
+// (the control's dblClick follows its mouseDown) and release.
+void doubleClickAt(TForm& form, int x, int y, TShiftState shift = 0);
+// The wheel turned by notches (positive away from the user) with the pointer at a point: the
+// control there gets it first, then its parents until one uses it.
+void mouseWheel(TForm& form, int x, int y, int notches, TShiftState shift = 0);
+// The same at the centre of the control; false when it is not showing.
+bool wheel(TControl& control, int notches, TShiftState shift = 0);
 // A tap on a touch screen arrives as a left click.
 inline void tap(TForm& form, int x, int y)
 {

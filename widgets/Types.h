@@ -94,7 +94,16 @@ inline TRect Bounds(int left, int top, int width, int height)
 }
 
 // Modifier keys and mouse buttons held during an input event (a set of flags).
-enum TShiftFlag : uint32_t { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+// ssDouble marks the second press of a double click.
+enum TShiftFlag : uint32_t {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64
+};
 using TShiftState = uint32_t;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };

@@ -240,6 +240,9 @@ void SdlBackend::dispatch(const SDL_Event& event)
     case SDL_MOUSEMOTION:
         motionEvent(event.motion);
         break;
+    case SDL_MOUSEWHEEL:
+        wheelEvent(event.wheel);
+        break;
     default:
         break;
     }
@@ -349,6 +352,9 @@ void SdlBackend::buttonEvent(const SDL_MouseButtonEvent& event)
         return;
     TMouseButton button = mouseButton(event.button);
     TShiftState shift = currentShift();
+    // SDL counts the presses of quick clicks at one spot; every second one is a double click.
+    if (event.clicks >= 2 && event.clicks % 2 == 0)
+        shift |= ssDouble;
     if (event.type == SDL_MOUSEBUTTONDOWN)
         Input::mouseDown(*form, x, y, button, shift);
     else
@@ -365,6 +371,16 @@ void SdlBackend::motionEvent(const SDL_MouseMotionEvent& event)
     m_hints.pointerMoved(*form, ticks());
     if (Screen().cursor() == crDefault)
         applyCursor(cursorAt(*form, x, y));
+}
+
+void SdlBackend::wheelEvent(const SDL_MouseWheelEvent& event)
+{
+    m_hints.pressed();
+    int x = event.mouseX, y = event.mouseY;
+    TForm* form = pointerForm(event.windowID, x, y);
+    int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+    if (form && notches != 0)
+        Input::mouseWheel(*form, x, y, notches, currentShift());
 }
 
 void SdlBackend::screenCursorChanged(TCursor cursor)

@@ -19,7 +19,8 @@ class SdlWindow;
 // form shown maximised; modal forms stay above the window they were opened from and take all
 // pointer input meanwhile), rendering only after a change, real time from the system clock
 // and SDL's millisecond ticks, the keys of Keys.h with Shift, Ctrl and Alt, left, right and
-// middle mouse buttons (touch taps arrive from SDL as left clicks), typed text for the focused
+// middle mouse buttons (touch taps arrive from SDL as left clicks), double clicks (the second
+// press carries ssDouble), the mouse wheel in whole notches at the pointer, typed text for the focused
 // edit (UTF-8 to Windows-1250; characters the code page lacks are dropped), hints shown after
 // the pointer rests half a second on a control (the layer draws them), pointer shapes per
 // control and a hidden pointer for the whole screen, the size of the first display and the
@@ -28,7 +29,7 @@ class SdlWindow;
 // A drop-down list that does not fit its form gets a pop-up window of its own. Message boxes
 // are the layer's own dialog forms, so they look the same as headless.
 //
-// Does not: double clicks, the mouse wheel, clipboard keys in edits, several displays.
+// Does not: clipboard keys in edits, several displays.
 class SdlBackend final : public Backend {
 public:
     // Opens SDL's video (and audio, when there is any). Throws std::runtime_error when there
@@ -69,6 +70,7 @@ private:
     void textEvent(const SDL_TextInputEvent& event);
     void buttonEvent(const SDL_MouseButtonEvent& event);
     void motionEvent(const SDL_MouseMotionEvent& event);
+    void wheelEvent(const SDL_MouseWheelEvent& event);
     void focusGained(TForm& form);
     void updateTextInput();
     void applyCursor(TCursor cursor);
