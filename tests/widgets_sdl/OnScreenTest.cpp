@@ -219,6 +219,35 @@ TEST_F(GalleryOnScreen, ShowsAHintWhileThePointerRestsOnItsControl)
     EXPECT_NE(pixel, tooltipColour) << "the hint stayed after the pointer left";
 }
 
+TEST_F(GalleryOnScreen, TheTableScrollsWithTheWheelAndOpensARowOnADoubleClick)
+{
+    m_gallery = std::make_unique<ChildProcess>(
+        std::vector<std::string> { programFolder() + "/tavik-gallery", "--page", "table", "--list-controls" }, env());
+    Box list;
+    while (std::optional<std::string> line = m_gallery->readLine(15000)) {
+        std::istringstream words(*line);
+        std::string kind, name;
+        words >> kind >> name;
+        if (kind == "control:" && name == "List") {
+            words >> list.left >> list.top >> list.width >> list.height;
+            break;
+        }
+    }
+    ASSERT_GT(list.width, 0) << m_gallery->output();
+    m_window = findWindow("tavik-gallery: table");
+    ASSERT_FALSE(m_window.empty()) << "the gallery's window did not appear";
+    std::string x = std::to_string(list.centreX()), y = std::to_string(list.centreY());
+    ASSERT_EQ(xdotool({ "mousemove", "--window", m_window, x, y, "click", "5" }), 0); // the wheel towards the user
+    expectState("wheel -1");
+    ASSERT_EQ(xdotool({ "click", "4" }), 0);
+    expectState("wheel 1");
+    ASSERT_EQ(xdotool({ "click", "--repeat", "2", "--delay", "60", "1" }), 0);
+    expectState("row ");
+    expectState("activated ");
+    ASSERT_EQ(xdotool({ "key", "Escape" }), 0);
+    EXPECT_EQ(m_gallery->waitExit(10000), std::optional<int>(0));
+}
+
 // Without a display the gallery says so and ends, instead of running in an invisible window.
 TEST(ScreenBackend, WithoutADisplayTheProgramEndsWithAnError)
 {
