@@ -192,6 +192,14 @@ void TListBox::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
         onDblClick(this);
 }
 
+bool TListBox::mouseWheel(TShiftState shift, int notches, int x, int y)
+{
+    if (TWinControl::mouseWheel(shift, notches, x, y))
+        return true;
+    scrollBy(-3 * notches);
+    return true;
+}
+
 void TListBox::paintRow(TCanvas& c, int index, const TRect& r) const
 {
     const bool isSelected = index == m_itemIndex;

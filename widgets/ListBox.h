@@ -46,6 +46,10 @@ public:
 
     void keyDown(uint16_t& key, TShiftState shift) override;
     void mouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    bool mouseWheel(TShiftState shift, int notches, int x, int y) override; // three rows a notch
+    // The list tells double clicks by the press timing itself, so the backend's mark of the
+    // second press does not fire onDblClick a second time.
+    void dblClick() override { }
     void paint() override;
 
 private:

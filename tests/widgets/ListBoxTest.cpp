@@ -117,6 +117,17 @@ TEST_F(ListBoxTest, ASecondPressOnTheSameRowSoonAfterIsADoubleClick)
     EXPECT_EQ(list->itemIndex(), 3);
 }
 
+TEST_F(ListBoxTest, ADoubleClickFromTheBackendCountsOnceAndTheWheelScrolls)
+{
+    TPoint at = list->clientToForm({ 40, 2 + 20 + 10 });
+    Input::doubleClickAt(form, at.x, at.y);
+    EXPECT_EQ(doubleClicks, 1);
+    Input::wheel(*list, -2);
+    EXPECT_EQ(list->topIndex(), 6);
+    Input::wheel(*list, 5);
+    EXPECT_EQ(list->topIndex(), 0);
+}
+
 TEST_F(ListBoxTest, TheScrollBarPagesAndShowsOnlyWhenRowsDoNotFit)
 {
     ASSERT_TRUE(list->hasScrollBar());
