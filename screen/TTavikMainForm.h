@@ -2,6 +2,9 @@
 
 #include "engine/CTavik.h"
 #include "engine/EngineWindow.h"
+#include "screen/Slot.h"
+#include "screen/TrainingFlow.h"
+#include "screen/TrainingView.h"
 #include "settings/FormControls.h"
 #include "widgets/Widgets.h"
 
@@ -15,20 +18,19 @@ class TCleverLabel;
 class TTavikPanelForm;
 
 // The full-screen exercise window. The host shows it modally for one training; while it is
-// open a one-second timer drives the training through the state codes kept in the engine's
-// task record: the spoken prompt, screen after screen of photos, the answers by keyboard,
+// open a one-second timer drives the training flow, which decides what happens and asks the
+// window to show it: the spoken prompt, screen after screen of photos, the answers by keyboard,
 // mouse or touch, feedback, retries, pauses, level messages and the end. Closing it hands the
 // results to the host through resultsCallback.
 //
-// The operations are spread over files by concern: TTavikMainForm.cpp (the design and the
-// engine's view of the window), TTavikMainFormFlow.cpp (show, pause, stop, close),
-// TTavikMainFormTick.cpp (the state machine and its timers), TTavikMainFormLayout.cpp
-// (geometry and font fitting), TTavikMainFormTask.cpp (presentation and judging),
-// TTavikMainFormInput.cpp (keys and mouse), TTavikMainFormSound.cpp (the recordings) and
-// TTavikMainFormDiagnostics.cpp (the diagnostic message).
-class TTavikMainForm : public TForm, public EngineWindow {
+// The window is a thin view: TTavikMainForm.cpp builds the design, TTavikMainFormFlow.cpp
+// shows and closes it, TTavikMainFormView.cpp paints what the flow asks for,
+// TTavikMainFormLayout.cpp places the slots and fits the fonts, TTavikMainFormInput.cpp turns
+// keys and clicks into the flow's operations and TTavikMainFormDiagnostics.cpp writes the
+// diagnostic message.
+class TTavikMainForm : public TForm, public EngineWindow, private TrainingView {
 public:
-    static constexpr int kSlots = 6;
+    static constexpr int kSlots = TrainingFlow::kSlots;
 
     // Builds the window and its engine on the archive at dataFilePath, loads the material
     // (telling the settings form the level counts) and audits it. The settings form is read
@@ -37,51 +39,9 @@ public:
         const std::string& dataFilePath = CTavik::defaultDataFilePath());
     ~TTavikMainForm() override;
 
-    // The design's components, by their names.
-    TLabel* LInfo = nullptr;
-    TLabel* LSecInfo = nullptr;
-    TPanel* CenterPanel = nullptr;
-    TPanel* PanelZdanie = nullptr;
-    TShape* ShapeZdanie = nullptr;
-    TLabel* LabelZdanie = nullptr;
-    TShape* SKursor = nullptr;
-    TTimer* TimerSec = nullptr;                  // 1000 ms: the tick of the training
-    TTimer* TimerOpoznienie = nullptr;           // 200 ms repeat guard; 14 ms for the time-out clock
-    TTimer* TimerTics = nullptr;                 // 500 ms: blinking of the target frame
-    std::array<TLabel*, kSlots> designLabels {}; // Label1..Label6, empty
-
-    // The control arrays; slot s stands for the components numbered s + 1.
-    std::array<TShape*, kSlots> captionShapes {}; // Shape1..Shape6
-    std::array<TShape*, kSlots> photoShapes {};   // Shape11..Shape16
-    std::array<TPanel*, kSlots> captionPanels {}; // Panel1..Panel6
-    std::array<TPanel*, kSlots> framePanels {};   // Panel11..Panel16
-    std::array<TImage*, kSlots> photos {};        // Image1..Image6
-    std::array<TPanel*, kSlots> photoPanels {};   // PRys1..PRys6
-    std::array<TShape*, kSlots> answerFrames {};  // SRamkaOdpowiedzi1..6
-
-    // The labels of one show (made when shown, freed when closed); null outside a training.
-    std::array<TCleverLabel*, kSlots> captionLabels {};
-    std::array<TCleverLabel*, kSlots> frameLabels {};
-    TCleverLabel* sentenceLabel = nullptr;
-
     CTavik engine;
     ResultsCallback resultsCallback = nullptr; // null: no callback
-    ControlPanel* controlBar = nullptr;        // the bar of the current (or last) show
-    InfoPanel* summaryPanel = nullptr;         // the pause summary; hidden
     bool materialFailed = false;
-    bool trainingOver = false;
-    bool userBreak = false;
-    int32_t tempo = 1;      // 1 slow, 2 normal, 3 fast
-    double showTime = 0;    // date-time of the show
-    double screenStart = 0; // date-time the current screen was built
-    int32_t idleSeconds = 0;
-    bool autoReplayPending = true;
-    bool countReplay = false;
-    bool layoutDone = false;
-    int32_t startLevelNumber = 0;
-    float fadeValue = 1.0f;
-    int32_t blink = 0;
-    std::array<bool, kSlots> removed {};
 
     // Events of the window.
     void FormShow();
@@ -89,64 +49,36 @@ public:
     void FormResize();
     void FormKeyDown(uint16_t key, TShiftState shift);
     void FormKeyUp(uint16_t key, TShiftState shift);
-    void TimerSecTimer();
-    void TimerOpoznienieTimer();
-    void TimerTicsTimer();
 
-    // Mouse events and the bar's buttons.
-    void RysunekOnClick(int slot);
-    void PanelClick(TPanel* panel);
-    void LabelMouseDown(TLabel* label, TMouseButton button);
-    void DalejClick();
-    void GlosnikClick();
-
-    // Presentation and judging.
+    // A new screen, the recording again (counted as the speaker button counts it), the texts of
+    // the screen fitted anew.
     void NewScreen();
-    void ResetScreen();
-    void LoadPhotos();
-    void LoadPhoto(int slot);
-    void DropFound();
-    bool ReplaceFound();
-    void PresentAgain();
-    void FinishScreen(const std::string& message, int n);
-    void PlaceCursor(int row, int slot, bool visible, TColor color);
-    void SetSlotFrame(int row, int slot);
-    void ChooseAnswer();
-    bool JudgeAnswer();
-    void StartTimeout();
-    void ShowCorrectAnswer(int n, int32_t next);
-    void MoveCursor(uint16_t direction);
-    void SelectByMouse();
-
-    // Layout.
-    void TworzenieTablicDynamicznych();
-    void FreeLabels();
-    void SetSentenceWidth();
+    void GlosnikClick();
     void FitTexts();
-    void FitSlotText(int slot);
-    void FitSentence();
 
     // The diagnostic message and its text.
     void ShowDiagnostics();
     std::string diagnosticsText();
-
-    // The training keys.
-    void PauseKey();
-    void Stop();
 
     // EngineWindow.
     void setMessages(const std::string& info, const std::string& secondInfo) override;
     void hideCenterPanel() override;
     void blankControlBar() override;
 
-    // A waiting time of n ticks at the current tempo.
-    int32_t wait(int32_t n) const;
-    // The training time limit, a time value: CzasTreningu minutes, at most one hour.
-    double trainingLimit() const;
-    // The current level belongs to one of the three material kinds.
-    bool kindValid() const;
-    // The training time (CzasTreningu minutes, pauses left out) has run out.
-    bool trainingTimeOver() const;
+    // The training flow and the widgets, for the host's tools and the tests.
+    TrainingFlow& flow() { return m_flow; }
+    const TrainingFlow& flow() const { return m_flow; }
+    const Slot& slot(int s) const { return *m_slots[s]; }
+    TLabel* infoLabel() const { return m_info; }                    // LInfo
+    TPanel* centerPanel() const { return m_center; }                // CenterPanel: the photos
+    TPanel* sentencePanel() const { return m_sentence; }            // PanelZdanie
+    TCleverLabel* sentenceLabel() const { return m_sentenceLabel; } // null outside a training
+    TShape* cursorShape() const { return m_cursor; }                // SKursor
+    TTimer* tickTimer() const { return m_tick; }                    // TimerSec, 1000 ms
+    TTimer* guardTimer() const { return m_guard; }   // TimerOpoznienie, 200 ms; 14 ms for the time-out clock
+    TTimer* blinkTimer() const { return m_blink; }   // TimerTics, 500 ms
+    ControlPanel* bar() const { return m_bar; }      // the bar of the current (or last) show
+    InfoPanel* summary() const { return m_summary; } // the pause summary; hidden
 
 private:
     void buildDesign();
@@ -154,42 +86,13 @@ private:
     void buildSlot(int s);
     void buildSentencePanel();
     void buildTimers();
-    TPanel* makePanel(TWinControl* parent, const std::string& name, TColor color);
-    TShape* makeShape(TWinControl* parent, const std::string& name);
 
     void createControlBar();
     void arrangeControlBar();
-    void readStartLevel();
-    void placeMessageLabels();
+    int32_t readStartLevel() const;
 
-    bool countdown(bool addPause);
-    void tickAnswering();
-    void updateInfoLines();
-    void tickTimedOut();
-    void tickEnding();
-    void tickTrainingTimeOver();
-    void endJudgedDetection();
-    void endJudgedAnalysis();
-    void endJudged(bool analysis);
-    void endRetry();
-    void endAnswerChosen();
-    void endBeforeRetry();
-    void endNextTarget();
-    void endAfterTimeout();
-    void endStarting();
-    void endScreenDone();
-    void endLevelMessage();
-    void endShowCorrectPending();
-
-    void prepareCaptions();
-    std::string captionText(int slot) const;
-    void fillSentence();
-    void presentTargetStart();
-    void drawVisibleTarget();
-    void presentTargetFinish();
-    bool anyFrameShown() const;
-    void restoreBar();
-
+    void TworzenieTablicDynamicznych();
+    void FreeLabels();
     void computeLayout();
     void placePhotos(int side);
     void placeAroundPhotos();
@@ -197,14 +100,67 @@ private:
     int fitCaptions(int from, int to);
     void applyCaptionSize(int size);
     void showSlotPanels();
+    void fillSentence();
 
     void keyTraining(uint16_t key, TShiftState shift);
     void numpadPlus(TShiftState shift);
-    int slotOfLabel(const TLabel* label, int& row) const;
+    void labelPressed(const TLabel* label, TMouseButton button);
 
-    void playRecording();
-    double now() const;
+    // TrainingView.
+    void showCenter(bool shown) override;
+    void clearInfoMessage() override;
+    void placeMessageLabels() override;
+    void showLevelMessage(const std::string& text) override;
+    void showSummary(const TRN_RESULTS& results, double trainingLimit) override;
+    void hideSummary() override;
+    void closeWindow() override;
+    void repaintWindow() override;
+    void showFeedback(int kind) override;
+    void repaintBar() override;
+    void restoreBarItems(bool all) override;
+    void showClock(bool shown) override;
+    void setClockFraction(float fraction) override;
+    void showSpeaker(bool shown) override;
+    void showInfoLines(const InfoLines& lines) override;
+    void runTick(bool on) override;
+    bool isGuardRunning() const override;
+    void runGuard(bool on) override;
+    void setGuardInterval(int milliseconds) override;
+    void runBlink(bool on) override;
+    int32_t play(const std::string& entry, Playback playback) override;
+    void clearSlots() override;
+    void setSentenceWidth() override;
+    void setCaptions(int count) override;
+    void fitTexts() override;
+    void fitSlotText(int slot) override;
+    void fitSentence() override;
+    void loadPhotos(int count) override;
+    void loadPhoto(int slot) override;
+    void resetSlotFrames(int count) override;
+    void showCursor(int row, int slot, bool visible) override;
+    void hideCursor() override;
+    void showAnswerFrame(int slot, bool right) override;
+    void showBlinkFrame(int slot, bool shown) override;
+    void hideAnswerFrames() override;
+    void dropSlot(int slot) override;
+    void finishSlots() override;
 
     TTavikPanelForm& m_settingsForm;
     FormControls m_controls;
+    TrainingFlow m_flow;
+    std::array<std::unique_ptr<Slot>, kSlots> m_slots;
+    TLabel* m_info = nullptr;                // LInfo
+    TLabel* m_secondInfo = nullptr;          // LSecInfo
+    TPanel* m_center = nullptr;              // CenterPanel
+    TPanel* m_sentence = nullptr;            // PanelZdanie
+    TShape* m_sentenceShape = nullptr;       // ShapeZdanie
+    TLabel* m_sentenceDesignLabel = nullptr; // LabelZdanie
+    TCleverLabel* m_sentenceLabel = nullptr;
+    TShape* m_cursor = nullptr; // SKursor
+    TTimer* m_tick = nullptr;
+    TTimer* m_guard = nullptr;
+    TTimer* m_blink = nullptr;
+    ControlPanel* m_bar = nullptr;
+    InfoPanel* m_summary = nullptr;
+    bool m_layoutDone = false;
 };

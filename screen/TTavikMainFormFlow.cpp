@@ -1,18 +1,12 @@
-// The course of one training: the show, the pause, the stop by the user and the close that
-// hands the results to the host.
+// The show of one training and its close, which hands the results to the host.
 #include "screen/TTavikMainForm.h"
 
 #include "controlbar/ControlPanel.h"
-#include "media/Media.h"
-#include "screen/TrainingState.h"
-#include "screen/cleverlabel/UntCleverLabel.h"
 #include "settings/TTavikPanelForm.h"
-#include "summary/InfoPanel.h"
 #include "support/Cp1250.h"
 #include "support/ProcessInfo.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -26,7 +20,7 @@ const char* const kPrompt = "Prosz\xEA pokaza\xE6 w\xB3"
 
 void TTavikMainForm::FormShow()
 {
-    userBreak = false;
+    m_flow.clearUserBreak();
     if (materialFailed) {
         close();
         return;
@@ -42,61 +36,50 @@ void TTavikMainForm::FormShow()
             TMsgDlgType::mtError, mbOK);
         close();
     }
-    showTime = now();
-    engine.readSettings();
-    engine.startTraining();
+    m_flow.startTraining();
     setWindowState(TWindowState::wsMaximized);
     FormResize();
     arrangeControlBar();
     if (engine.props.Ekran)
         Screen().setCursor(crNone);
-    trainingOver = false;
-    readStartLevel();
-    tempo = engine.props.Szybkosc;
-    ResetScreen();
-    placeMessageLabels();
-    engine.task.phase = 5;
-    engine.task.state = TrainingState::Starting;
-    TimerSec->setEnabled(true);
-    if (engine.props.InformacjaSluchowa)
-        PlayWave(engine.dataFile, std::string(kPrompt) + ".wav", SND_ASYNC);
+    m_flow.start(readStartLevel());
 }
 
 // A new bar for every show; the bar of the last training goes now.
 void TTavikMainForm::createControlBar()
 {
-    delete controlBar;
-    controlBar = new ControlPanel(this, engine.dataFile.fileName);
-    controlBar->setParent(this);
-    controlBar->hide();
+    delete m_bar;
+    m_bar = new ControlPanel(this, engine.dataFile.fileName);
+    m_bar->setParent(this);
+    m_bar->hide();
 }
 
 void TTavikMainForm::arrangeControlBar()
 {
     int barHeight = clientHeight() / 8;
-    controlBar->setBounds(0, clientHeight() - barHeight, clientWidth(), barHeight);
-    controlBar->SetInfoMode(engine.props.InfoPanelMode);
+    m_bar->setBounds(0, clientHeight() - barHeight, clientWidth(), barHeight);
+    m_bar->SetInfoMode(engine.props.InfoPanelMode);
     bool clock = m_controls.isChecked("CkCzasReakcji");
     bool speaker = m_controls.isChecked("CkLiczbaPowtPrez") && m_controls.position("UDLiczbaPowtPrez") > 0;
     int percent = clock && speaker ? 50 : clock || speaker ? 40 : 30;
-    controlBar->Arrange(2, speaker, clock, percent, true, true);
-    controlBar->SetItemsCursor(cursor());
-    controlBar->SetInfoText(1, "Tavik, poj.");
-    controlBar->SetButtonTextColors(clRed);
-    controlBar->SetButtonColor(clWhite);
-    controlBar->SetButtonFrameWidth(3);
-    controlBar->BindClick(4, [this](TObject*) { DalejClick(); });
-    controlBar->BindClick(3, [this](TObject*) { GlosnikClick(); });
-    controlBar->ShowFeedback(5);
-    controlBar->show();
+    m_bar->Arrange(2, speaker, clock, percent, true, true);
+    m_bar->SetItemsCursor(cursor());
+    m_bar->SetInfoText(1, "Tavik, poj.");
+    m_bar->SetButtonTextColors(clRed);
+    m_bar->SetButtonColor(clWhite);
+    m_bar->SetButtonFrameWidth(3);
+    m_bar->BindClick(4, [this](TObject*) { m_flow.nextScreen(); });
+    m_bar->BindClick(3, [this](TObject*) { m_flow.replay(); });
+    m_bar->ShowFeedback(5);
+    m_bar->show();
 }
 
-void TTavikMainForm::readStartLevel()
+// The level the therapist chose to start at, in the therapist's count; without a choice the
+// level of the last training stands.
+int32_t TTavikMainForm::readStartLevel() const
 {
-    if (m_controls.isChecked("CkPoziom")) {
-        startLevelNumber = m_controls.position("UDPoziom");
-        return;
-    }
+    if (m_controls.isChecked("CkPoziom"))
+        return m_controls.position("UDPoziom");
     const LevelCounts& counts = engine.levelCounts;
     int32_t p = m_controls.position("UDPoziomMaterial");
     int32_t level = 0;
@@ -107,77 +90,32 @@ void TTavikMainForm::readStartLevel()
     else if (m_controls.isChecked("RBCzasownik"))
         level = p + counts.expressionLevels + counts.sentenceLevels;
     else
-        return;
-    startLevelNumber = engine.material.virtualLevel(level - 1) + 1;
+        return m_flow.startLevel();
+    return engine.material.virtualLevel(level - 1) + 1;
 }
 
 void TTavikMainForm::placeMessageLabels()
 {
     int size = std::min(clientHeight() / 24, clientWidth() / 32);
-    LInfo->font().setSize(size);
-    LSecInfo->font().setSize(size);
-    LInfo->setCaption(kPrompt);
-    LSecInfo->setCaption("");
-    LInfo->setBounds(0, height() / 3 - clientHeight() / 24, clientWidth(), clientHeight() / 12);
-    LSecInfo->setBounds(0, clientHeight() / 24 + height() / 3, clientWidth(), clientHeight() / 12);
-}
-
-void TTavikMainForm::PauseKey()
-{
-    CCwiczenie& t = engine.task;
-    if (t.state == TrainingState::Paused) {
-        summaryPanel->hide();
-        t.state = t.savedState;
-        t.phase = wait(t.savedPhase);
-        CenterPanel->show();
-        controlBar->RestoreItems(false);
-        return;
-    }
-    if (t.state != TrainingState::Answering)
-        return;
-    TRN_RESULTS r = engine.segmentSummary();
-    r.LevelStart = startLevelNumber;
-    summaryPanel->ShowSummary(r, trainingLimit());
-    summaryPanel->bringToFront();
-    t.pauses += 1;
-    t.savedState = TrainingState::Answering;
-    t.savedPhase = wait(t.phase);
-    t.state = TrainingState::Paused;
-    CenterPanel->hide();
-    setMessages("PAUZA", "");
-    controlBar->ShowFeedback(5);
-}
-
-void TTavikMainForm::Stop()
-{
-    TimerTics->setEnabled(false);
-    userBreak = true;
-    if (summaryPanel)
-        summaryPanel->hide();
-    if (engine.task.state == TrainingState::Ending || trainingOver) {
-        close();
-        return;
-    }
-    CenterPanel->hide();
-    // "KONIEC TRENINGU"
-    setMessages("KONIEC TRENINGU", "");
-    if (controlBar)
-        controlBar->ShowFeedback(5);
-    engine.task.state = TrainingState::Ending;
-    engine.task.phase = wait(7);
+    m_info->font().setSize(size);
+    m_secondInfo->font().setSize(size);
+    m_info->setCaption(kPrompt);
+    m_secondInfo->setCaption("");
+    m_info->setBounds(0, height() / 3 - clientHeight() / 24, clientWidth(), clientHeight() / 12);
+    m_secondInfo->setBounds(0, clientHeight() / 24 + height() / 3, clientWidth(), clientHeight() / 12);
 }
 
 void TTavikMainForm::FormClose()
 {
-    engine.closeTraining(userBreak, resultsCallback);
-    TimerSec->setEnabled(false);
-    TimerOpoznienie->setEnabled(false);
+    m_flow.close(resultsCallback);
+    m_tick->setEnabled(false);
+    m_guard->setEnabled(false);
     // A training broken off during a time-out leaves the clock animation's interval behind;
     // the next training needs its 200 ms repeat guard back.
-    TimerOpoznienie->setInterval(200);
-    TimerTics->setEnabled(false);
+    m_guard->setInterval(200);
+    m_blink->setEnabled(false);
     FreeLabels();
-    layoutDone = false;
+    m_layoutDone = false;
     if (engine.props.Ekran)
         Screen().setCursor(crDefault);
 }

@@ -9,58 +9,42 @@
 
 #include <algorithm>
 
-namespace {
-
-TCleverLabel* makeSlotLabel(TPanel* panel)
-{
-    auto* label = new TCleverLabel(panel);
-    label->setParent(panel);
-    label->show();
-    label->setEnabled(true);
-    label->setTransparent(true);
-    label->setAutoSize(false);
-    label->setAlign(TAlign::alClient);
-    label->setAlignment(TAlignment::taCenter);
-    label->setLayout(TTextLayout::tlCenter);
-    return label;
-}
-
-} // namespace
-
 void TTavikMainForm::TworzenieTablicDynamicznych()
 {
     FreeLabels();
     auto mouseDown = [this](TCleverLabel* label) {
-        label->onMouseDown
-            = [this, label](TObject*, TMouseButton b, TShiftState, int, int) { LabelMouseDown(label, b); };
+        label->onMouseDown = [this, label](TObject*, TMouseButton b, TShiftState, int, int) { labelPressed(label, b); };
     };
-    for (int s = 0; s < kSlots; ++s) {
-        captionLabels[s] = makeSlotLabel(captionPanels[s]);
-        frameLabels[s] = makeSlotLabel(framePanels[s]);
-        mouseDown(captionLabels[s]);
-        mouseDown(frameLabels[s]);
+    for (auto& slot : m_slots) {
+        slot->makeLabels();
+        mouseDown(slot->captionLabel());
+        mouseDown(slot->frameLabel());
     }
-    sentenceLabel = makeSlotLabel(PanelZdanie);
-    mouseDown(sentenceLabel);
+    m_sentenceLabel = new TCleverLabel(m_sentence);
+    m_sentenceLabel->setParent(m_sentence);
+    m_sentenceLabel->show();
+    m_sentenceLabel->setEnabled(true);
+    m_sentenceLabel->setTransparent(true);
+    m_sentenceLabel->setAutoSize(false);
+    m_sentenceLabel->setAlign(TAlign::alClient);
+    m_sentenceLabel->setAlignment(TAlignment::taCenter);
+    m_sentenceLabel->setLayout(TTextLayout::tlCenter);
+    mouseDown(m_sentenceLabel);
 }
 
 void TTavikMainForm::FreeLabels()
 {
-    for (int s = 0; s < kSlots; ++s) {
-        delete captionLabels[s];
-        delete frameLabels[s];
-        captionLabels[s] = nullptr;
-        frameLabels[s] = nullptr;
-    }
-    delete sentenceLabel;
-    sentenceLabel = nullptr;
+    for (auto& slot : m_slots)
+        slot->freeLabels();
+    delete m_sentenceLabel;
+    m_sentenceLabel = nullptr;
 }
 
 void TTavikMainForm::FormResize()
 {
-    if (!isVisible() || layoutDone)
+    if (!isVisible() || m_layoutDone)
         return;
-    layoutDone = true;
+    m_layoutDone = true;
     if (materialFailed)
         return;
     computeLayout();
@@ -71,30 +55,33 @@ void TTavikMainForm::computeLayout()
     int cw = clientWidth();
     int ch = clientHeight();
     int v = static_cast<int>(std::min(cw, ch) * 1.2);
-    CenterPanel->hide();
-    for (int s = 0; s < kSlots; ++s) {
-        captionPanels[s]->hide();
-        framePanels[s]->hide();
+    m_center->hide();
+    for (auto& slot : m_slots) {
+        slot->captionPanel()->hide();
+        slot->framePanel()->hide();
     }
+    m_flow.layoutHidSlots();
     int b = ch / 8;
-    if (controlBar)
-        controlBar->setBounds(0, ch - b, cw, b);
-    CenterPanel->setBounds(0, 0, controlBar ? controlBar->width() : cw, ch - b);
+    if (m_bar)
+        m_bar->setBounds(0, ch - b, cw, b);
+    m_center->setBounds(0, 0, m_bar ? m_bar->width() : cw, ch - b);
     placePhotos(engine.props.PrezSluchowa ? v / 5 : v / 4);
     placeAroundPhotos();
 }
 
 void TTavikMainForm::placePhotos(int s)
 {
-    int w = CenterPanel->width();
-    int h = CenterPanel->height();
-    int a = h - (controlBar ? controlBar->height() : clientHeight() / 8);
+    int w = m_center->width();
+    int h = m_center->height();
+    int a = h - (m_bar ? m_bar->height() : clientHeight() / 8);
     bool text = engine.props.PrezSluchowa;
     int upper = text ? 2 * a / 8 - s / 2 : a / 4 - s / 2;
     int lower = text ? 5 * a / 7 + s / 8 - s / 2 : 3 * a / 4 + s / 8 - s / 2;
-    for (TPanel* p : photoPanels)
+    for (auto& slot : m_slots) {
+        TPanel* p = slot->photoPanel();
         p->setBounds(p->left(), p->top(), s, s);
-    auto place = [&](int slot, int left, int top) { photoPanels[slot]->setBounds(left, top, s, s); };
+    }
+    auto place = [&](int slot, int left, int top) { m_slots[slot]->photoPanel()->setBounds(left, top, s, s); };
     if (engine.props.Obrazkow == 4) {
         place(0, w / 4 - s / 2, upper);
         place(1, 3 * w / 4 - s / 2, upper);
@@ -112,34 +99,20 @@ void TTavikMainForm::placePhotos(int s)
 
 void TTavikMainForm::placeAroundPhotos()
 {
-    int w = CenterPanel->width();
-    int h = CenterPanel->height();
-    int b = controlBar ? controlBar->height() : clientHeight() / 8;
-    for (int k = 0; k < kSlots; ++k) {
-        TPanel* photo = photoPanels[k];
-        TPanel* caption = captionPanels[k];
-        int width = static_cast<int>(photo->width() * 1.4);
-        caption->setBounds(photo->left() + photo->width() / 2 - width / 2, photo->top() + photo->height() + 10, width,
-            photo->height() / 6);
-        for (TShape* shape : { captionShapes[k], photoShapes[k] }) {
-            TColor c = shape->parent()->color();
-            shape->brush().setColor(c);
-            shape->pen().setColor(c);
-            shape->brush().setStyle(TBrushStyle::bsClear);
-        }
-        framePanels[k]->setBoundsRect(photo->boundsRect().inflated(2));
-        answerFrames[k]->setBoundsRect(framePanels[k]->boundsRect().inflated(8));
-        answerFrames[k]->hide();
-    }
+    int w = m_center->width();
+    int h = m_center->height();
+    int b = m_bar ? m_bar->height() : clientHeight() / 8;
+    for (auto& slot : m_slots)
+        slot->placeAroundPhoto();
     int width = static_cast<int>(w * 0.95);
-    PanelZdanie->setBounds(
-        w / 2 - width / 2, h / 2 - b / 2 + captionPanels[3]->top() / 2 + captionPanels[3]->height(), width, h / 12);
+    m_sentence->setBounds(w / 2 - width / 2,
+        h / 2 - b / 2 + m_slots[3]->captionPanel()->top() / 2 + m_slots[3]->captionPanel()->height(), width, h / 12);
 }
 
-void TTavikMainForm::SetSentenceWidth()
+void TTavikMainForm::setSentenceWidth()
 {
-    int w = CenterPanel->width();
-    int width = PanelZdanie->width();
+    int w = m_center->width();
+    int width = m_sentence->width();
     switch (engine.kindOfLevel(engine.props.Poziom)) {
     case MaterialKind::Expressions:
         width = static_cast<int>(w * 0.45);
@@ -153,7 +126,7 @@ void TTavikMainForm::SetSentenceWidth()
     default:
         break;
     }
-    PanelZdanie->setBounds(w / 2 - width / 2, PanelZdanie->top(), width, PanelZdanie->height());
+    m_sentence->setBounds(w / 2 - width / 2, m_sentence->top(), width, m_sentence->height());
 }
 
 // The largest font size at which the label's caption still fits its panel on one line, found
@@ -181,8 +154,9 @@ int TTavikMainForm::fitCaptions(int from, int to)
 {
     int m = 100;
     for (int s = from; s < to; ++s) {
-        captionLabels[s]->setCaption(captionText(s));
-        m = std::min(m, fitLabel(*captionLabels[s], *captionPanels[s], captionPanels[s]->height() / 2));
+        const Slot& slot = *m_slots[s];
+        slot.captionLabel()->setCaption(m_flow.captionText(s));
+        m = std::min(m, fitLabel(*slot.captionLabel(), *slot.captionPanel(), slot.captionPanel()->height() / 2));
     }
     return m;
 }
@@ -190,52 +164,51 @@ int TTavikMainForm::fitCaptions(int from, int to)
 void TTavikMainForm::applyCaptionSize(int size)
 {
     for (int s = 0; s < engine.task.count && s < kSlots; ++s)
-        captionLabels[s]->font().setSize(size);
+        m_slots[s]->captionLabel()->font().setSize(size);
 }
 
 void TTavikMainForm::showSlotPanels()
 {
-    for (int s = 0; s < engine.task.count && s < kSlots; ++s) {
-        framePanels[s]->show();
-        captionPanels[s]->setVisible(engine.props.Podpisy);
-    }
-    PanelZdanie->setVisible(engine.props.PrezSluchowa);
+    for (int s = 0; s < engine.task.count && s < kSlots; ++s)
+        m_slots[s]->showPanels(m_flow.slot(s));
+    m_sentence->setVisible(engine.props.PrezSluchowa);
 }
 
-void TTavikMainForm::FitTexts()
+void TTavikMainForm::fitTexts()
 {
     int n = std::clamp(engine.task.count, 0, kSlots);
     int m = fitCaptions(0, n);
-    CCwiczenie& t = engine.task;
-    if (t.target >= 0 && t.target < kSlots)
-        t.sentence = t.item(CElement::Before, t.target) + " " + t.item(CElement::Verb, t.target) + " "
-            + t.item(CElement::After, t.target);
     if (engine.props.PrezSluchowa) {
         fillSentence();
-        m = std::min(m, fitLabel(*sentenceLabel, *PanelZdanie, 2 * PanelZdanie->height()));
+        m = std::min(m, fitLabel(*m_sentenceLabel, *m_sentence, 2 * m_sentence->height()));
     }
     m = std::min(m, clientWidth() / 40);
     applyCaptionSize(m);
     showSlotPanels();
 }
 
-void TTavikMainForm::FitSlotText(int slot)
+void TTavikMainForm::fitSlotText(int slot)
 {
     int m = slot >= 0 && slot < kSlots ? fitCaptions(slot, slot + 1) : 100;
     if (engine.props.PrezSluchowa) {
         fillSentence();
-        m = std::min(m, fitLabel(*sentenceLabel, *PanelZdanie, 2 * PanelZdanie->height()));
+        m = std::min(m, fitLabel(*m_sentenceLabel, *m_sentence, 2 * m_sentence->height()));
     }
     m = std::min(m, clientWidth() / 40);
     applyCaptionSize(m);
     showSlotPanels();
 }
 
-void TTavikMainForm::FitSentence()
+void TTavikMainForm::fitSentence()
 {
     if (engine.props.PrezSluchowa) {
         fillSentence();
-        fitLabel(*sentenceLabel, *PanelZdanie, 2 * PanelZdanie->height());
+        fitLabel(*m_sentenceLabel, *m_sentence, 2 * m_sentence->height());
     }
     repaint();
+}
+
+void TTavikMainForm::FitTexts()
+{
+    fitTexts();
 }

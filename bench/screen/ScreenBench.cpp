@@ -82,7 +82,7 @@ void BM_ThirtyMinuteTraining(benchmark::State& state)
             if (t.state == TrainingState::Answering && t.target >= 0) {
                 ++answers;
                 bool right = answers % 10 != 3 && answers % 10 != 6 && answers % 10 != 9;
-                Input::click(*w.photos[right ? t.target : (t.target + 1) % t.count]);
+                Input::click(*w.slot(right ? t.target : (t.target + 1) % t.count).photo());
             }
             s.headless.after(3.5, poll);
         };
@@ -99,8 +99,9 @@ void BM_NewScreenOfSixPhotos(benchmark::State& state)
 {
     Setup s(1920, 1080, 6);
     s.window->show();
-    EventLoop::runUntil(
-        [&] { return s.window->engine.task.state == TrainingState::Answering && s.window->CenterPanel->isVisible(); });
+    EventLoop::runUntil([&] {
+        return s.window->engine.task.state == TrainingState::Answering && s.window->centerPanel()->isVisible();
+    });
     for (auto _ : state)
         s.window->NewScreen();
     s.window->close();
@@ -112,8 +113,9 @@ void BM_RenderScreenOfSixPhotos(benchmark::State& state)
 {
     Setup s(1920, 1080, 6);
     s.window->show();
-    EventLoop::runUntil(
-        [&] { return s.window->engine.task.state == TrainingState::Answering && s.window->CenterPanel->isVisible(); });
+    EventLoop::runUntil([&] {
+        return s.window->engine.task.state == TrainingState::Answering && s.window->centerPanel()->isVisible();
+    });
     for (auto _ : state)
         benchmark::DoNotOptimize(Renderer::render(*s.window));
     s.window->close();

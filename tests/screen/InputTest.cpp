@@ -20,7 +20,7 @@ protected:
         EventLoop::processMessages();
     }
     int cursor() const { return window->engine.task.cursorSlot; }
-    TRect cursorFrame() const { return window->SKursor->boundsRect(); }
+    TRect cursorFrame() const { return window->cursorShape()->boundsRect(); }
 };
 
 TEST_F(Devices, EnterAnswersWithTheCursorSlotAndTheFrameShowsTheJudgement)
@@ -35,10 +35,10 @@ TEST_F(Devices, EnterAnswersWithTheCursorSlotAndTheFrameShowsTheJudgement)
     ASSERT_EQ(cursor(), target);
     Input::pressKey(vk::Return);
     EXPECT_EQ(state(), AnswerChosen);
-    EXPECT_FALSE(window->SKursor->isVisible());
+    EXPECT_FALSE(window->cursorShape()->isVisible());
     ASSERT_TRUE(runUntil([this] { return state() == JudgedDetection; }));
-    EXPECT_TRUE(window->answerFrames[target]->isVisible());
-    EXPECT_EQ(window->answerFrames[target]->pen().color(), RGB(89, 179, 47));
+    EXPECT_TRUE(window->slot(target).answerFrame()->isVisible());
+    EXPECT_EQ(window->slot(target).answerFrame()->pen().color(), RGB(89, 179, 47));
     window->close();
 }
 
@@ -57,16 +57,16 @@ TEST_F(Devices, ArrowsMoveInTwoRowsWrapAcrossAndAreGuardedFor200ms)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.key);
         afterGuard();
-        window->PlaceCursor(1, s.from, true, clYellow);
+        window->flow().placeCursor(1, s.from, true);
         Input::pressKey(s.key);
         EXPECT_EQ(cursor(), s.to);
         if (s.from != s.to) {
             EXPECT_EQ(task().replaceSlot, s.to);
         }
-        EXPECT_EQ(cursorFrame(), window->framePanels[s.to]->boundsRect().inflated(8));
+        EXPECT_EQ(cursorFrame(), window->slot(s.to).framePanel()->boundsRect().inflated(8));
     }
     afterGuard();
-    window->PlaceCursor(1, 0, true, clYellow);
+    window->flow().placeCursor(1, 0, true);
     Input::pressKey(vk::Right);
     Input::pressKey(vk::Right);
     EXPECT_EQ(cursor(), 1) << "the second arrow within 200 ms is ignored";
@@ -103,15 +103,15 @@ TEST_F(Devices, WithoutTheMouseClicksAndDalejDoNothingButTheSpeakerReplays)
     settings.CkMysz->setChecked(false);
     showFirstTarget();
     clickPhoto(true);
-    Input::click(*window->captionLabels[task().target]);
+    Input::click(*window->slot(task().target).captionLabel());
     EXPECT_EQ(state(), Answering);
-    ASSERT_NE(window->controlBar->PDalej, nullptr);
+    ASSERT_NE(window->bar()->PDalej, nullptr);
     auto plays = headless.recorder().plays().size();
-    Input::click(*window->controlBar->PDalej);
+    Input::click(*window->bar()->PDalej);
     EXPECT_EQ(state(), Answering);
     EXPECT_EQ(headless.recorder().plays().size(), plays) << "no new screen, no new recording";
-    ASSERT_NE(window->controlBar->speakerImage, nullptr);
-    Input::click(*window->controlBar->speakerImage);
+    ASSERT_NE(window->bar()->speakerImage, nullptr);
+    Input::click(*window->bar()->speakerImage);
     EXPECT_EQ(headless.recorder().plays().size(), plays + 1);
     EXPECT_EQ(task().repetitions, 1);
     window->close();
@@ -126,25 +126,25 @@ TEST_F(Devices, MouseClicksOnPhotosCaptionsAndBordersAnswer)
         std::function<TControl*(int)> control;
     };
     const Target targets[] = {
-        { "photo", [this](int s) -> TControl* { return window->photos[s]; } },
-        { "caption", [this](int s) -> TControl* { return window->captionLabels[s]; } },
+        { "photo", [this](int s) -> TControl* { return window->slot(s).photo(); } },
+        { "caption", [this](int s) -> TControl* { return window->slot(s).captionLabel(); } },
     };
     for (const Target& t : targets) {
         SCOPED_TRACE(t.what);
         ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
         int slot = (task().target + 1) % task().count;
-        ASSERT_TRUE(window->photoPanels[slot]->isVisible());
+        ASSERT_TRUE(window->slot(slot).photoPanel()->isVisible());
         Input::click(*t.control(slot));
         EXPECT_EQ(state(), AnswerChosen);
         EXPECT_EQ(cursor(), slot);
         EXPECT_EQ(task().cursorRow, 1);
         ASSERT_TRUE(runUntil([this] { return state() == JudgedDetection; }));
-        EXPECT_EQ(window->answerFrames[slot]->pen().color(), RGB(255, 0, 0));
+        EXPECT_EQ(window->slot(slot).answerFrame()->pen().color(), RGB(255, 0, 0));
     }
     // The border of a photo is its frame label, two pixels around the photo.
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
     int slot = task().target;
-    TPoint at = window->framePanels[slot]->clientToForm({ 0, 0 });
+    TPoint at = window->slot(slot).framePanel()->clientToForm({ 0, 0 });
     Input::clickAt(*window, at.x + 1, at.y + 1);
     EXPECT_EQ(state(), AnswerChosen);
     EXPECT_EQ(cursor(), slot);
@@ -156,7 +156,7 @@ TEST_F(Devices, TheRightButtonOnACaptionOnlyMovesTheAnswerThatEnterTakes)
     makeWindow();
     showFirstTarget();
     int slot = task().target;
-    Input::click(*window->captionLabels[slot], TMouseButton::mbRight);
+    Input::click(*window->slot(slot).captionLabel(), TMouseButton::mbRight);
     EXPECT_EQ(state(), Answering);
     EXPECT_EQ(cursor(), slot);
     EXPECT_EQ(task().cursorRow, 0);
@@ -174,7 +174,7 @@ TEST_F(Devices, DalejAndTheNumericPadPlusSkipTheScreenWithoutAnAnswer)
     makeWindow(c);
     showFirstTarget();
     auto plays = headless.recorder().plays().size();
-    Input::click(*window->controlBar->PDalej);
+    Input::click(*window->bar()->PDalej);
     EXPECT_EQ(headless.recorder().plays().size(), plays + 1) << "a new screen plays its target";
     Input::pressKey(vk::Add);
     EXPECT_EQ(headless.recorder().plays().size(), plays + 2);
@@ -191,9 +191,9 @@ TEST_F(Devices, TheTempoKeyAsksForTheTempo)
     headless.after(0.1, [] { Input::pressKey(vk::Down); });
     headless.after(0.2, [] { Input::pressKey(vk::Return); });
     Input::pressKey(vk::Multiply);
-    EXPECT_EQ(window->tempo, window->engine.props.Szybkosc);
-    EXPECT_GE(window->tempo, 1);
-    EXPECT_LE(window->tempo, 3);
+    EXPECT_EQ(window->flow().tempo(), window->engine.props.Szybkosc);
+    EXPECT_GE(window->flow().tempo(), 1);
+    EXPECT_LE(window->flow().tempo(), 3);
     window->close();
 }
 

@@ -26,10 +26,10 @@ TEST_P(Layout, PhotosCaptionsFramesAndSentenceFollowTheClientSize)
     settings.CkTextPrezentacji->setChecked(c.text);
     window->show();
     ASSERT_EQ(window->clientWidth(), c.screenWidth);
-    EXPECT_EQ(window->CenterPanel->boundsRect(), Bounds(0, 0, c.screenWidth, c.screenHeight - c.screenHeight / 8));
+    EXPECT_EQ(window->centerPanel()->boundsRect(), Bounds(0, 0, c.screenWidth, c.screenHeight - c.screenHeight / 8));
     for (int s = 0; s < 6; ++s) {
         SCOPED_TRACE(s);
-        TRect photo = window->photoPanels[s]->boundsRect();
+        TRect photo = window->slot(s).photoPanel()->boundsRect();
         EXPECT_EQ(photo.width(), c.side);
         EXPECT_EQ(photo.height(), c.side);
         if (s < int(c.photoAt.size()))
@@ -37,12 +37,12 @@ TEST_P(Layout, PhotosCaptionsFramesAndSentenceFollowTheClientSize)
         else
             EXPECT_EQ(
                 TPoint({ photo.left, photo.top }), TPoint({ c.screenWidth, c.screenHeight - c.screenHeight / 8 }));
-        EXPECT_EQ(window->framePanels[s]->boundsRect(), photo.inflated(2));
-        EXPECT_EQ(window->answerFrames[s]->boundsRect(), photo.inflated(10));
-        EXPECT_FALSE(window->answerFrames[s]->isVisible());
+        EXPECT_EQ(window->slot(s).framePanel()->boundsRect(), photo.inflated(2));
+        EXPECT_EQ(window->slot(s).answerFrame()->boundsRect(), photo.inflated(10));
+        EXPECT_FALSE(window->slot(s).answerFrame()->isVisible());
     }
-    EXPECT_EQ(window->captionPanels[0]->boundsRect(), c.firstCaption);
-    EXPECT_EQ(window->PanelZdanie->boundsRect(), c.sentence);
+    EXPECT_EQ(window->slot(0).captionPanel()->boundsRect(), c.firstCaption);
+    EXPECT_EQ(window->sentencePanel()->boundsRect(), c.sentence);
     window->close();
 }
 
@@ -65,18 +65,18 @@ TEST_F(Fitting, CaptionsShareTheSmallestFittedSizeAtMostAFortiethOfTheWidth)
     makeWindow();
     window->show();
     headless.advanceSeconds(0);
-    EventLoop::runUntil([this] { return state() == TrainingState::Answering && window->CenterPanel->isVisible(); });
-    int size = window->captionLabels[0]->font().size();
+    EventLoop::runUntil([this] { return state() == TrainingState::Answering && window->centerPanel()->isVisible(); });
+    int size = window->slot(0).captionLabel()->font().size();
     EXPECT_LE(size, 1024 / 40);
     EXPECT_GT(size, 5);
     for (int s = 1; s < 4; ++s)
-        EXPECT_EQ(window->captionLabels[s]->font().size(), size);
+        EXPECT_EQ(window->slot(s).captionLabel()->font().size(), size);
 
     // An empty caption stops at size 1, and all captions of the screen follow it.
     window->engine.task.item(CElement::Verb, 2) = "  ";
     window->FitTexts();
     for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(window->captionLabels[s]->font().size(), 1);
+        EXPECT_EQ(window->slot(s).captionLabel()->font().size(), 1);
     window->close();
 }
 
@@ -84,10 +84,10 @@ TEST_F(Fitting, AResizeDuringATrainingMovesNothing)
 {
     makeWindow();
     window->show();
-    TRect before = window->photoPanels[0]->boundsRect();
+    TRect before = window->slot(0).photoPanel()->boundsRect();
     window->setBounds(0, 0, 800, 600);
     window->FormResize();
-    EXPECT_EQ(window->photoPanels[0]->boundsRect(), before);
+    EXPECT_EQ(window->slot(0).photoPanel()->boundsRect(), before);
     window->close();
 }
 

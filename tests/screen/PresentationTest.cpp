@@ -52,7 +52,7 @@ TEST(SentenceTextMask, TheFirstOccurrenceIsMaskedEvenInsideAnEarlierWord)
 
 class Presentation : public WindowFixture {
 protected:
-    std::string sentencePanel() const { return window->sentenceLabel->caption(); }
+    std::string sentencePanel() const { return window->sentenceLabel()->caption(); }
 };
 
 TEST_F(Presentation, VerbsShowTheVerbAloneInBoldOnTheSentencePanel)
@@ -60,10 +60,10 @@ TEST_F(Presentation, VerbsShowTheVerbAloneInBoldOnTheSentencePanel)
     makeWindow();
     settings.CkTextPrezentacji->setChecked(true);
     showFirstTarget();
-    EXPECT_TRUE(window->PanelZdanie->isVisible());
+    EXPECT_TRUE(window->sentencePanel()->isVisible());
     EXPECT_EQ(sentencePanel(), task().item(CElement::Verb, task().target));
-    EXPECT_EQ(window->sentenceLabel->maskedText(), "...");
-    EXPECT_EQ(window->PanelZdanie->width(), int(1024 * 0.35));
+    EXPECT_EQ(window->sentenceLabel()->maskedText(), "...");
+    EXPECT_EQ(window->sentencePanel()->width(), int(1024 * 0.35));
     window->close();
 }
 
@@ -76,10 +76,10 @@ TEST_F(Presentation, SentencesShowTheTargetsSentenceAndAnswerCaptions)
     showFirstTarget();
     int32_t t = task().target;
     EXPECT_EQ(sentencePanel(), "Ktos " + task().item(CElement::Verb, t) + " cos.");
-    EXPECT_EQ(window->sentenceLabel->maskedText(), "Ktos ... cos.");
+    EXPECT_EQ(window->sentenceLabel()->maskedText(), "Ktos ... cos.");
     for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(window->captionLabels[s]->caption(), task().item(CElement::Answer, s));
-    EXPECT_EQ(window->PanelZdanie->width(), int(1024 * 0.95));
+        EXPECT_EQ(window->slot(s).captionLabel()->caption(), task().item(CElement::Answer, s));
+    EXPECT_EQ(window->sentencePanel()->width(), int(1024 * 0.95));
     window->close();
 }
 
@@ -89,11 +89,11 @@ TEST_F(Presentation, WithCaptionsOffTheCaptionPanelsStayHiddenButBordersAndFrame
     settings.CkPodpis->setChecked(false);
     showFirstTarget();
     for (int s = 0; s < 4; ++s) {
-        EXPECT_FALSE(window->captionPanels[s]->isVisible());
-        EXPECT_TRUE(window->framePanels[s]->isVisible());
-        EXPECT_EQ(window->framePanels[s]->color(), RGB(0, 128, 0));
+        EXPECT_FALSE(window->slot(s).captionPanel()->isVisible());
+        EXPECT_TRUE(window->slot(s).framePanel()->isVisible());
+        EXPECT_EQ(window->slot(s).framePanel()->color(), RGB(0, 128, 0));
     }
-    EXPECT_TRUE(window->SKursor->isVisible());
+    EXPECT_TRUE(window->cursorShape()->isVisible());
     window->close();
 }
 
@@ -105,18 +105,18 @@ TEST_F(Presentation, FourCorrectAnswersEmptyTheScreenAndTheNextOneFollows)
     showFirstTarget();
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
-        EXPECT_EQ(std::count(window->removed.begin(), window->removed.end(), true), i);
+        EXPECT_EQ(window->flow().removedCount(), i);
         clickPhoto(true);
         ASSERT_TRUE(runUntil([this] { return state() == NextTarget || state() == ScreenDone; }));
     }
     ASSERT_TRUE(runUntil([this] { return state() == ScreenDone; }));
-    EXPECT_EQ(window->LInfo->caption(), "");
+    EXPECT_EQ(window->infoLabel()->caption(), "");
     for (int s = 0; s < 6; ++s)
-        EXPECT_FALSE(window->photoPanels[s]->isVisible());
+        EXPECT_FALSE(window->slot(s).photoPanel()->isVisible());
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
-    EXPECT_EQ(std::count(window->removed.begin(), window->removed.end(), true), 0);
+    EXPECT_EQ(window->flow().removedCount(), 0);
     for (int s = 0; s < 4; ++s)
-        EXPECT_TRUE(window->photoPanels[s]->isVisible());
+        EXPECT_TRUE(window->slot(s).photoPanel()->isVisible());
     window->close();
 }
 
@@ -129,12 +129,12 @@ TEST_F(Presentation, InReplacingModeTheFoundPhotoGetsAnotherSet)
     showFirstTarget();
     int32_t found = task().target;
     std::string before = task().item(CElement::Picture, found);
-    Input::click(*window->photos[found]);
+    Input::click(*window->slot(found).photo());
     ASSERT_TRUE(runUntil([this] { return state() == NextTarget; }));
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
     EXPECT_NE(task().item(CElement::Picture, found), before);
     for (int s = 0; s < 4; ++s)
-        EXPECT_TRUE(window->photoPanels[s]->isVisible());
+        EXPECT_TRUE(window->slot(s).photoPanel()->isVisible());
     window->close();
 }
 
@@ -148,20 +148,20 @@ TEST_F(Presentation, AnalysisModeShowsTheCorrectPhotoBlinkingAndReplaysOnceMore)
     clickPhoto(false);
     ASSERT_TRUE(runUntil([this] { return state() == ShowCorrectPending; }));
     ASSERT_TRUE(runUntil([this] { return state() == Retry; }));
-    EXPECT_EQ(window->controlBar->feedbackLabel->caption(), cp("PRAWIDŁOWE WYKONANIE"));
-    EXPECT_EQ(window->answerFrames[target]->pen().color(), RGB(89, 179, 47));
-    EXPECT_NE(window->blink, 0);
-    EXPECT_TRUE(window->TimerTics->isEnabled());
+    EXPECT_EQ(window->bar()->feedbackLabel->caption(), cp("PRAWIDŁOWE WYKONANIE"));
+    EXPECT_EQ(window->slot(target).answerFrame()->pen().color(), RGB(89, 179, 47));
+    EXPECT_NE(window->flow().blink(), 0);
+    EXPECT_TRUE(window->blinkTimer()->isEnabled());
     EXPECT_EQ(playsOf(entry), 2);
-    EXPECT_FALSE(window->controlBar->speakerImage->isVisible()) << "the last allowed presentation";
+    EXPECT_FALSE(window->bar()->speakerImage->isVisible()) << "the last allowed presentation";
     bool seenHidden = false;
     ASSERT_TRUE(runUntil([&] {
-        seenHidden = seenHidden || !window->answerFrames[target]->isVisible();
+        seenHidden = seenHidden || !window->slot(target).answerFrame()->isVisible();
         return seenHidden;
     }));
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
-    EXPECT_EQ(window->blink, 0);
-    EXPECT_TRUE(window->photoPanels[target]->isVisible()) << "a wrong answer keeps every photo";
+    EXPECT_EQ(window->flow().blink(), 0);
+    EXPECT_TRUE(window->slot(target).photoPanel()->isVisible()) << "a wrong answer keeps every photo";
     window->close();
 }
 
@@ -172,8 +172,8 @@ TEST_F(Presentation, AMissingPhotoShowsTheDefaultPhoto)
     makeWindow(c);
     showFirstTarget();
     for (int s = 0; s < 4; ++s) {
-        EXPECT_TRUE(window->photos[s]->isVisible());
-        EXPECT_FALSE(window->photos[s]->picture().graphic() == nullptr);
+        EXPECT_TRUE(window->slot(s).photo()->isVisible());
+        EXPECT_FALSE(window->slot(s).photo()->picture().graphic() == nullptr);
     }
     window->close();
 }

@@ -18,7 +18,7 @@ protected:
             setEdit(settings.ELiczbaPowtPrez, n);
     }
     std::string targetEntry() { return "wav\\Tavik\\" + task().item(CElement::Sound, task().target) + ".wav"; }
-    bool speakerShown() const { return window->controlBar->speakerImage->isVisible(); }
+    bool speakerShown() const { return window->bar()->speakerImage->isVisible(); }
     void space()
     {
         headless.advance(250);
@@ -40,7 +40,7 @@ TEST_F(Recording, OneAllowedReplayHidesTheSpeakerAndFurtherRequestsDoNothing)
     EXPECT_EQ(task().repetitions, 1);
     EXPECT_FALSE(speakerShown());
     space();
-    Input::click(*window->controlBar->speakerImage);
+    Input::click(*window->bar()->speakerImage);
     EXPECT_EQ(playsOf(targetEntry()), 2);
     window->close();
 }

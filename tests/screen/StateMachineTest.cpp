@@ -16,7 +16,7 @@ protected:
         settings.CkCzasReakcji->setChecked(true);
         setEdit(settings.ECzasReakcji, seconds);
     }
-    std::string feedback() const { return window->controlBar->feedbackLabel->caption(); }
+    std::string feedback() const { return window->bar()->feedbackLabel->caption(); }
 };
 
 TEST_F(StateMachine, StartingLastsSixTicksBeforeTheFirstRecording)
@@ -27,7 +27,7 @@ TEST_F(StateMachine, StartingLastsSixTicksBeforeTheFirstRecording)
     ASSERT_FALSE(plays.empty());
     EXPECT_EQ(plays.back().atMs, 6000);
     EXPECT_EQ(plays.back().flags & SND_ASYNC, 0u);
-    EXPECT_EQ(window->LInfo->caption(), cp("Proszę pokazać właściwe zdjęcie."));
+    EXPECT_EQ(window->infoLabel()->caption(), cp("Proszę pokazać właściwe zdjęcie."));
 }
 
 struct TempoCase {
@@ -51,8 +51,8 @@ TEST_P(Tempo, AnAnswerTakesItsTicksAtEachTempo)
     EXPECT_EQ(feedback(), "DOBRZE");
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
     EXPECT_EQ(ticks, GetParam().correctTicks);
-    EXPECT_FALSE(window->photoPanels[found]->isVisible());
-    EXPECT_TRUE(window->removed[found]);
+    EXPECT_FALSE(window->slot(found).photoPanel()->isVisible());
+    EXPECT_TRUE(window->flow().slot(found).removed);
     EXPECT_NE(task().target, found);
 
     ticks = 0;
@@ -79,17 +79,17 @@ TEST_F(StateMachine, ATimeOutShowsItsFeedbackTwicePlaysItsSoundOnceAndPresentsAg
     int32_t target = task().target;
     ASSERT_TRUE(runUntil([this] { return state() == TimedOut; }));
     EXPECT_EQ(task().timeExceeded, 1);
-    EXPECT_TRUE(window->TimerOpoznienie->isEnabled());
+    EXPECT_TRUE(window->guardTimer()->isEnabled());
     countTicks();
     ASSERT_TRUE(runUntil([this] { return state() == AfterTimeout; }));
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(playsOf(cp("minął czas.wav")), 1);
-    EXPECT_FALSE(window->TimerOpoznienie->isEnabled());
-    EXPECT_EQ(window->TimerOpoznienie->interval(), 200);
+    EXPECT_FALSE(window->guardTimer()->isEnabled());
+    EXPECT_EQ(window->guardTimer()->interval(), 200);
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
     EXPECT_TRUE(window->engine.answers.empty()) << "a time-out records no answer by itself";
     EXPECT_EQ(task().timeExceeded, 1);
-    EXPECT_TRUE(window->photoPanels[target]->isVisible()) << "a time-out keeps every photo";
+    EXPECT_TRUE(window->slot(target).photoPanel()->isVisible()) << "a time-out keeps every photo";
 
     clickPhoto(true);
     ASSERT_TRUE(runUntil([this] { return state() == NextTarget; }));
@@ -106,7 +106,7 @@ TEST_F(StateMachine, TheTimeOutClockRunsDownInFiftyStepsOnlyTheFirstTime)
     showFirstTarget();
     ASSERT_TRUE(runUntil([this] { return state() == TimedOut; }));
     ASSERT_TRUE(runUntil([this] { return task().fadeSteps >= 50; }));
-    EXPECT_NEAR(window->fadeValue, 0.0f, 1e-4);
+    EXPECT_NEAR(window->flow().fadeValue(), 0.0f, 1e-4);
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
     ASSERT_TRUE(runUntil([this] { return state() == TimedOut; }));
     int steps = task().fadeSteps;
@@ -123,18 +123,18 @@ TEST_F(StateMachine, APauseStopsReactionAndTrainingTimeAndResumesTheScreen)
     showFirstTarget();
     Input::pressKey(vk::Pause);
     EXPECT_EQ(state(), Paused);
-    EXPECT_EQ(window->LInfo->caption(), "PAUZA");
-    EXPECT_FALSE(window->CenterPanel->isVisible());
-    EXPECT_TRUE(window->summaryPanel->isVisible());
-    EXPECT_EQ(window->summaryPanel->LPoziomPoczatkowy->caption(), "1");
+    EXPECT_EQ(window->infoLabel()->caption(), "PAUZA");
+    EXPECT_FALSE(window->centerPanel()->isVisible());
+    EXPECT_TRUE(window->summary()->isVisible());
+    EXPECT_EQ(window->summary()->LPoziomPoczatkowy->caption(), "1");
     EXPECT_EQ(task().pauses, 1);
     double pauseTimeBefore = task().pauseTime;
     countTicks();
     headless.after(10.2, [] { Input::pressKey(vk::Pause); });
     ASSERT_TRUE(runUntil([this] { return state() != Paused; }));
     EXPECT_EQ(state(), Answering);
-    EXPECT_TRUE(window->CenterPanel->isVisible());
-    EXPECT_FALSE(window->summaryPanel->isVisible());
+    EXPECT_TRUE(window->centerPanel()->isVisible());
+    EXPECT_FALSE(window->summary()->isVisible());
     EXPECT_GE(ticks, 10);
     EXPECT_NEAR((task().pauseTime - pauseTimeBefore) * 86400, ticks, 0.01);
     EXPECT_NEAR(window->engine.pauseTotal * 86400, ticks, 0.01);
@@ -153,7 +153,7 @@ TEST_F(StateMachine, PauseOutsideAnsweringDoesNothing)
     ASSERT_EQ(state(), AnswerChosen);
     Input::pressKey(vk::Pause);
     EXPECT_EQ(state(), AnswerChosen);
-    EXPECT_FALSE(window->summaryPanel->isVisible());
+    EXPECT_FALSE(window->summary()->isVisible());
     window->close();
 }
 
@@ -165,8 +165,8 @@ TEST_F(StateMachine, EscDuringAPauseEndsTheTrainingAsABreak)
     countTicks();
     Input::pressKey(vk::Escape);
     EXPECT_EQ(state(), Ending);
-    EXPECT_FALSE(window->summaryPanel->isVisible());
-    EXPECT_EQ(window->LInfo->caption(), "KONIEC TRENINGU");
+    EXPECT_FALSE(window->summary()->isVisible());
+    EXPECT_EQ(window->infoLabel()->caption(), "KONIEC TRENINGU");
     EXPECT_FALSE(runUntil([] { return false; }));
     EXPECT_EQ(ticks, 7 / 2 + 1);
     EXPECT_EQ(callbacks, 1);
@@ -181,14 +181,14 @@ TEST_F(StateMachine, TheLevelMessageFollowsTheScreenAfterALevelDecision)
     settings.CkInformacjaZmianyPoziomu->setChecked(true);
     answerEvery(0.5, [this] { clickPhoto(true); });
     ASSERT_TRUE(runUntil([this] { return state() == LevelMessage; }));
-    EXPECT_EQ(window->LInfo->caption(), cp("Następne zadania będą trudniejsze."));
-    EXPECT_EQ(window->LInfo->top(), 768 / 3);
-    EXPECT_FALSE(window->CenterPanel->isVisible());
+    EXPECT_EQ(window->infoLabel()->caption(), cp("Następne zadania będą trudniejsze."));
+    EXPECT_EQ(window->infoLabel()->top(), 768 / 3);
+    EXPECT_FALSE(window->centerPanel()->isVisible());
     EXPECT_EQ(window->engine.levelDecision, 0);
     countTicks();
     ASSERT_TRUE(runUntil([this] { return state() != LevelMessage; }));
     EXPECT_EQ(ticks, 7 / 2 + 1);
-    EXPECT_TRUE(window->CenterPanel->isVisible());
+    EXPECT_TRUE(window->centerPanel()->isVisible());
     window->close();
 }
 
@@ -198,9 +198,9 @@ TEST_F(StateMachine, TheTrainingTimeEndsAtTheEndOfAScreenAndOnlyEscStillActs)
     setEdit(settings.ECzasTreningu, 1);
     answerEvery(20, [this] { clickPhoto(true); });
     ASSERT_TRUE(runUntil([this] { return state() == TrainingTimeOver; }));
-    EXPECT_TRUE(window->trainingOver);
-    EXPECT_EQ(window->LInfo->caption(), cp("MINĄŁ CZAS TRENINGU"));
-    EXPECT_FALSE(window->CenterPanel->isVisible());
+    EXPECT_TRUE(window->flow().isTrainingOver());
+    EXPECT_EQ(window->infoLabel()->caption(), cp("MINĄŁ CZAS TRENINGU"));
+    EXPECT_FALSE(window->centerPanel()->isVisible());
     Input::pressKey(vk::Pause);
     EXPECT_EQ(state(), TrainingTimeOver);
     countTicks();
@@ -219,7 +219,7 @@ TEST_F(StateMachine, EscDuringATimeOutLeavesTheNextTrainingItsArrowGuard)
     Input::pressKey(vk::Escape);
     EXPECT_FALSE(runUntil([] { return false; }));
     showFirstTarget();
-    window->PlaceCursor(1, 0, true, clYellow);
+    window->flow().placeCursor(1, 0, true);
     Input::pressKey(vk::Right);
     headless.advance(100);
     EventLoop::processMessages();

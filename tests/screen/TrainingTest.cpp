@@ -22,7 +22,7 @@ TEST_F(Training, CorrectAnswersClimbThroughTheLevelsUntilTheMaterialEnds)
     EXPECT_EQ(results.Incorrect, 0);
     EXPECT_EQ(results.LevelStop, 2);
     EXPECT_NE(props.find("TavikCkPoziom=1"), std::string::npos);
-    EXPECT_EQ(window->LInfo->caption(), "KONIEC TRENINGU");
+    EXPECT_EQ(window->infoLabel()->caption(), "KONIEC TRENINGU");
     std::vector<std::string> entries = log.entries();
     auto closing = std::count_if(
         entries.begin(), entries.end(), [](const std::string& e) { return e.rfind("Zamknięcie: Ekranow=", 0) == 0; });
@@ -38,8 +38,8 @@ TEST_F(Training, EscShowsTheEndAndClosesAfterTheEndingTicks)
         Input::pressKey(vk::Escape);
         escAt = virtualSeconds();
         EXPECT_EQ(state(), Ending);
-        EXPECT_EQ(window->LInfo->caption(), "KONIEC TRENINGU");
-        EXPECT_FALSE(window->CenterPanel->isVisible());
+        EXPECT_EQ(window->infoLabel()->caption(), "KONIEC TRENINGU");
+        EXPECT_FALSE(window->centerPanel()->isVisible());
     });
     runTraining();
     // Tempo 2 of a fresh panel: 7 / 2 = 3, so four ticks.
@@ -92,7 +92,7 @@ TEST_F(LongTraining, ThirtyMinutesOfMixedAnswersInReplacingModeEndByTheTrainingT
     });
     runTraining();
     EXPECT_GT(virtualSeconds(), 30 * 60);
-    EXPECT_TRUE(window->trainingOver);
+    EXPECT_TRUE(window->flow().isTrainingOver());
     ASSERT_EQ(callbacks, 1);
     EXPECT_EQ(results.Total, results.Correct + results.Incorrect);
     EXPECT_GT(results.Total, 100);
@@ -105,15 +105,15 @@ TEST_F(LongTraining, ASecondTrainingLaysTheScreenOutAgainAndReportsAgain)
     makeWindow();
     headless.after(9, [] { Input::pressKey(vk::Escape); });
     runTraining();
-    EXPECT_EQ(window->photoPanels[0]->width(), 921 / 4);
+    EXPECT_EQ(window->slot(0).photoPanel()->width(), 921 / 4);
     settings.UDNoElements->setPosition(6);
     settings.CkTextPrezentacji->setChecked(true);
     headless.after(9, [] { Input::pressKey(vk::Escape); });
     runTraining();
     EXPECT_EQ(callbacks, 2);
-    EXPECT_EQ(window->photoPanels[0]->width(), 921 / 5);
-    EXPECT_EQ(window->photoPanels[5]->left(), 5 * 1024 / 6 - 921 / 5 / 2);
-    EXPECT_EQ(window->captionLabels[0], nullptr) << "the labels of a show are freed at its close";
+    EXPECT_EQ(window->slot(0).photoPanel()->width(), 921 / 5);
+    EXPECT_EQ(window->slot(5).photoPanel()->left(), 5 * 1024 / 6 - 921 / 5 / 2);
+    EXPECT_EQ(window->slot(0).captionLabel(), nullptr) << "the labels of a show are freed at its close";
 }
 
 TEST_F(LongTraining, OnATouchScreenThePointerIsHiddenAndATapAnswers)
@@ -123,7 +123,7 @@ TEST_F(LongTraining, OnATouchScreenThePointerIsHiddenAndATapAnswers)
     settings.CkMysz->setChecked(false);
     showFirstTarget();
     EXPECT_EQ(headless.screenCursor(), crNone);
-    TPoint at = window->photos[task().target]->clientToForm({ 5, 5 });
+    TPoint at = window->slot(task().target).photo()->clientToForm({ 5, 5 });
     Input::tap(*window, at.x, at.y);
     EXPECT_EQ(state(), TrainingState::AnswerChosen);
     window->close();

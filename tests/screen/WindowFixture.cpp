@@ -165,9 +165,9 @@ void WindowFixture::clickPhoto(bool correct)
     if (!correct) {
         do
             slot = (slot + 1) % t.count;
-        while (!window->photoPanels[slot]->isVisible());
+        while (!window->slot(slot).photoPanel()->isVisible());
     }
-    Input::click(*window->photos[slot]);
+    Input::click(*window->slot(slot).photo());
 }
 
 int WindowFixture::playsOf(const std::string& entry)
@@ -197,7 +197,7 @@ bool WindowFixture::runUntil(const std::function<bool()>& reached)
 
 bool WindowFixture::waitsForAnswer() const
 {
-    return state() == TrainingState::Answering && window->CenterPanel->isVisible() && window->engine.task.target >= 0;
+    return state() == TrainingState::Answering && window->centerPanel()->isVisible() && window->engine.task.target >= 0;
 }
 
 void WindowFixture::showFirstTarget()
@@ -207,8 +207,8 @@ void WindowFixture::showFirstTarget()
 
 void WindowFixture::countTicks()
 {
-    TNotifyEvent tick = window->TimerSec->onTimer;
-    window->TimerSec->onTimer = [this, tick](TObject* sender) {
+    TNotifyEvent tick = window->tickTimer()->onTimer;
+    window->tickTimer()->onTimer = [this, tick](TObject* sender) {
         ++ticks;
         tick(sender);
     };

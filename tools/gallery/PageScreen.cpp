@@ -148,7 +148,7 @@ private:
     void runUntil(const std::function<bool()>& reached, bool answer);
     bool answering() const
     {
-        return engine.task.state == TrainingState::Answering && CenterPanel->isVisible() && engine.task.target >= 0;
+        return engine.task.state == TrainingState::Answering && centerPanel()->isVisible() && engine.task.target >= 0;
     }
 
     std::string m_archive;
@@ -183,8 +183,8 @@ void ScreenPage::reportChanges()
         m_reported = engine.task.state;
         reportState("training state " + std::to_string(m_reported));
     };
-    TNotifyEvent tick = TimerSec->onTimer;
-    TimerSec->onTimer = [tick, report](TObject* sender) {
+    TNotifyEvent tick = tickTimer()->onTimer;
+    tickTimer()->onTimer = [tick, report](TObject* sender) {
         tick(sender);
         report();
     };
@@ -204,7 +204,7 @@ void ScreenPage::runUntil(const std::function<bool()>& reached, bool answer)
     int events = 0;
     EventLoop::runUntil([&] {
         if (answer && answering())
-            Input::click(*photos[engine.task.target]);
+            Input::click(*slot(engine.task.target).photo());
         return reached() || !isVisible() || ++events > 100000;
     });
 }
@@ -219,7 +219,7 @@ void ScreenPage::driveTo(const std::string& state)
         int slot = engine.task.target;
         if (state == "wrong")
             slot = (slot + 1) % engine.task.count;
-        Input::click(*photos[slot]);
+        Input::click(*this->slot(slot).photo());
         runUntil([this] { return engine.task.state == TrainingState::JudgedDetection; }, false);
     } else if (state == "timeout") {
         runUntil([this] { return engine.task.state == TrainingState::TimedOut && engine.task.phase != 2; }, false);
