@@ -1,0 +1,189 @@
+// A simulated patient trains with the real exercise window: the level path follows the
+// thresholds, the same seed gives the same training, and the record is the one a scripted
+// training with the same clicks gives.
+#include "host/ResultsPrinter.h"
+#include "host/simulate/PlanChart.h"
+#include "host/simulate/PlanSimulation.h"
+#include "settings/SettingInput.h"
+#include "tests/screen/WindowFixture.h"
+#include "tests/tools/RunProgram.h"
+#include "widgets/Input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SimulateTest : public WindowFixture {
+protected:
+    // Four verb levels of six verbs, four photos a screen; the archive is written, the
+    // fixture's own window is not used.
+    void SetUp() override
+    {
+        ArchiveContents c;
+        c.verbs = listOf({ verbLinesFrom(1, 6), verbLinesFrom(7, 6), verbLinesFrom(13, 6), verbLinesFrom(19, 6) });
+        c.recordingMs = 800;
+        makeWindow(c);
+        window.reset();
+        plan.archive = archivePath;
+        plan.patient.reactionMedian = 1.0;
+        plan.patient.reactionSpread = 0.2;
+    }
+
+    SimulatedTraining run(uint32_t seed = 7)
+    {
+        SimulatedTraining t;
+        std::string error;
+        EXPECT_TRUE(simulateTraining(plan, seed, t, &error)) << error;
+        return t;
+    }
+
+    Plan plan;
+};
+
+TEST_F(SimulateTest, AlwaysRightClimbsOneLevelAtEachDecisionAndEndsAboveTheLast)
+{
+    plan.patient.accuracy = { 1.0 };
+    SimulatedTraining t = run();
+    ASSERT_EQ(t.path.size(), 4u);
+    for (size_t i = 0; i < t.path.size(); ++i) {
+        EXPECT_EQ(t.path[i].decision, 'N') << i;
+        EXPECT_EQ(t.path[i].level, std::min<int>(int(i) + 2, 4)) << i;
+        if (i > 0)
+            EXPECT_GT(t.path[i].seconds, t.path[i - 1].seconds);
+    }
+    EXPECT_EQ(t.end, TrainingEnd::AboveLastLevel);
+    EXPECT_EQ(t.finalLevel, 4);
+    EXPECT_EQ(t.score, 100);
+    for (const GivenAnswer& a : t.answers)
+        EXPECT_TRUE(a.correct);
+}
+
+TEST_F(SimulateTest, NeverRightEndsBelowTheFirstLevel)
+{
+    plan.patient.accuracy = { 0.0 };
+    SimulatedTraining t = run();
+    ASSERT_FALSE(t.path.empty()) << endName(t.end) << " " << t.seconds << " " << t.answers.size() << "\n"
+                                 << t.resultsText;
+    EXPECT_EQ(t.path.back().decision, 'P');
+    EXPECT_EQ(t.end, TrainingEnd::BelowFirstLevel);
+    EXPECT_EQ(t.finalLevel, 1);
+    EXPECT_LT(t.score, 0);
+}
+
+TEST_F(SimulateTest, AccuracyByLevelHoldsItsLastShareAbove)
+{
+    // Right on level 1, never right above: up once, then down, then up again...
+    plan.patient.accuracy = { 1.0, 0.0 };
+    SimulatedTraining t = run();
+    ASSERT_GE(t.path.size(), 3u);
+    EXPECT_EQ(t.path[0].decision, 'N');
+    EXPECT_EQ(t.path[1].decision, 'P');
+    EXPECT_EQ(t.path[1].level, 1);
+    EXPECT_EQ(t.path[2].decision, 'N');
+}
+
+TEST_F(SimulateTest, TheSameSeedGivesTheSameTraining)
+{
+    plan.patient.accuracy = { 0.7 };
+    plan.patient.lateShare = 0.1;
+    plan.settings = { { "CkCzasReakcji", "1" }, { "ECzasReakcji", "5" }, { "ECzasTreningu", "5" } };
+    SimulatedTraining a = run(11), b = run(11), c = run(12);
+    EXPECT_EQ(a.resultsText, b.resultsText);
+    ASSERT_EQ(a.answers.size(), b.answers.size());
+    for (size_t i = 0; i < a.answers.size(); ++i)
+        EXPECT_EQ(a.answers[i].seconds, b.answers[i].seconds);
+    EXPECT_NE(a.resultsText, c.resultsText);
+    EXPECT_EQ(a.end, TrainingEnd::Time);
+    EXPECT_GT(a.answers.size(), 10u);
+}
+
+TEST_F(SimulateTest, TheRecordIsTheOneOfAScriptedTrainingWithTheSameClicks)
+{
+    plan.patient.accuracy = { 0.8 };
+    plan.settings = { { "ECzasTreningu", "4" } };
+    SimulatedTraining simulated = run(5);
+    ASSERT_GT(simulated.answers.size(), 5u);
+
+    // The same clicks at the same virtual times on a window of our own.
+    static std::string text;
+    text.clear();
+    {
+        HeadlessBackend replay { 1024, 768 };
+        BackendScope replayScope { replay };
+        TTavikPanelForm panel { nullptr };
+        panel.show();
+        std::string error;
+        ASSERT_TRUE(applySetting(panel, "ECzasTreningu", "4", &error)) << error;
+        TTavikMainForm w(nullptr, panel, archivePath);
+        w.engine.random().seed(5);
+        w.resultsCallback = [](TRN_RESULTS& r) { text = formatResults(r); };
+        for (const GivenAnswer& a : simulated.answers)
+            replay.after(a.seconds, [&w, a] { Input::click(*w.photos[size_t(a.slot)]); });
+        w.showModal();
+    }
+    EXPECT_EQ(text, simulated.resultsText);
+}
+
+TEST_F(SimulateTest, TheMedianFollowsTheRunsStillTraining)
+{
+    SimulatedTraining a, b, c;
+    a.startLevel = b.startLevel = c.startLevel = 1;
+    a.seconds = 100;
+    b.seconds = 200;
+    c.seconds = 300;
+    a.path = { { 10, 2, 'N' } };
+    b.path = { { 20, 2, 'N' }, { 150, 3, 'N' } };
+    c.path = { { 50, 1, 'C' } };
+    std::vector<SimulatedTraining> runs { a, b, c };
+    EXPECT_EQ(levelAt(a, 5), 1);
+    EXPECT_EQ(levelAt(a, 10), 2);
+    EXPECT_EQ(levelAt(a, 101), 0);
+    EXPECT_EQ(medianLevelAt(runs, 30), 2);  // 2, 2, 1
+    EXPECT_EQ(medianLevelAt(runs, 160), 2); // 3, 1
+    EXPECT_EQ(medianLevelAt(runs, 250), 1); // 1
+    EXPECT_EQ(medianLevelAt(runs, 301), 0); // none
+    PlanSummary s = summarise(runs);
+    EXPECT_EQ(s.runs, 3);
+}
+
+TEST_F(SimulateTest, TheSubcommandPrintsAFixedPathForAFixedSeed)
+{
+    std::vector<std::string> args = { "simulate", archivePath, "--accuracy", "1", "--reaction", "1,0.2", "--seed", "3",
+        "--runs", "2", "--png", log.dir().file("plan.png") };
+    ProgramResult first = runProgram("tavik-inspect", args);
+    ProgramResult second = runProgram("tavik-inspect", args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("run\t1\t3\nstart\t1\nstep\t"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("run\t2\t4\n"), std::string::npos);
+    EXPECT_NE(first.out.find("summary\truns\t2\nfinal-level\t4\t2\nended\tabove-last-level\t2\n"
+                             "ended-early\t2\t1.000\nmean-score\t100.00\n"),
+        std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("results: hostValue1=0 hostValue2=0 LevelStart=1 LevelStop=4 "), std::string::npos);
+}
+
+TEST_F(SimulateTest, TheSubcommandNamesARejectedArgument)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        { { "--accuracy", "1.5" }, "--accuracy: expected shares from 0 to 1" },
+        { {}, "--accuracy: is needed" },
+        { { "--accuracy", "1", "--reaction", "0" }, "--reaction: expected MEDIAN" },
+        { { "--accuracy", "1", "--late", "x" }, "--late: expected a share" },
+        { { "--accuracy", "1", "--runs", "0" }, "--runs: expected a whole number" },
+        { { "--accuracy", "1", "--bogus" }, "unknown option '--bogus'" },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = { "simulate", archivePath };
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ProgramResult r = runProgram("tavik-inspect", args);
+        EXPECT_EQ(r.exitCode, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+} // namespace
