@@ -61,7 +61,7 @@ void replay(const Plan& plan, const SimulatedTraining& run)
     TTavikMainForm window(nullptr, panel, plan.archive);
     window.engine.random().seed(run.seed);
     for (const GivenAnswer& a : run.answers)
-        headless.after(a.seconds, [&window, a] { Input::click(*window.photos[size_t(a.slot)]); });
+        headless.after(a.seconds, [&window, a] { Input::click(*window.slot(a.slot).photo()); });
     window.showModal();
 }
 

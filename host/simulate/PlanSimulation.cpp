@@ -65,7 +65,8 @@ public:
         const CCwiczenie& task = m_window.engine.task;
         if (task.state == TrainingState::Ending && m_training.end == TrainingEnd::Unknown)
             m_training.end = whyEnding();
-        bool waiting = task.state == TrainingState::Answering && m_window.CenterPanel->isVisible() && task.target >= 0;
+        bool waiting
+            = task.state == TrainingState::Answering && m_window.centerPanel()->isVisible() && task.target >= 0;
         if (waiting && (!m_waiting || task.target != m_target))
             startWait(task.target);
         m_waiting = waiting;
@@ -116,7 +117,7 @@ private:
         const std::vector<int>& tried = m_tried[target];
         std::vector<int> open;
         for (int s = 0; s < m_window.engine.task.count; ++s)
-            if (s != target && m_window.framePanels[size_t(s)]->isVisible()
+            if (s != target && m_window.flow().slot(s).frameShown && !m_window.flow().slot(s).removed
                 && std::find(tried.begin(), tried.end(), s) == tried.end())
                 open.push_back(s);
         if (open.empty())
@@ -131,13 +132,13 @@ private:
         if (wait != m_waits || !m_window.isVisible() || task.state != TrainingState::Answering || slot >= task.count)
             return;
         m_training.answers.push_back({ seconds(), slot, slot == task.target });
-        Input::click(*m_window.photos[size_t(slot)]);
+        Input::click(*m_window.slot(slot).photo());
     }
 
     TrainingEnd whyEnding() const
     {
         const CProperties& p = m_window.engine.props;
-        if (m_window.trainingOver || seconds() >= double(p.CzasTreningu) * 60.0)
+        if (m_window.flow().isTrainingOver() || seconds() >= double(p.CzasTreningu) * 60.0)
             return TrainingEnd::Time;
         if (m_lastDecisionTicks == m_session.headless.ticks()) {
             if (m_window.engine.levelDecision == 'P')

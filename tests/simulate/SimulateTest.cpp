@@ -118,7 +118,7 @@ TEST_F(SimulateTest, TheRecordIsTheOneOfAScriptedTrainingWithTheSameClicks)
         w.engine.random().seed(5);
         w.resultsCallback = [](TRN_RESULTS& r) { text = formatResults(r); };
         for (const GivenAnswer& a : simulated.answers)
-            replay.after(a.seconds, [&w, a] { Input::click(*w.photos[size_t(a.slot)]); });
+            replay.after(a.seconds, [&w, a] { Input::click(*w.slot(a.slot).photo()); });
         w.showModal();
     }
     EXPECT_EQ(text, simulated.resultsText);
