@@ -32,7 +32,8 @@
 #define TAVIK_ASAN 1
 #endif
 #ifdef TAVIK_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer's runtime; g++ ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {

@@ -370,8 +370,9 @@ TEST_F(ModuleMisuseTest, HostMistakesGiveResultCodesNotCrashes)
         }
         EXPECT_EQ(deliveries.size(), c.deliveries);
         EXPECT_TRUE(headless.messageBoxes().empty()) << headless.messageBoxes()[0].request.text;
-        if (c.logged)
+        if (c.logged) {
             EXPECT_NE(log().find(c.logged), std::string::npos) << log();
+        }
         module->finalizeScriptForms();
         unload();
         EXPECT_EQ(&Application(), ownApplication);
