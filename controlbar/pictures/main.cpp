@@ -4,6 +4,7 @@
 #include "controlbar/BarTexts.h"
 #include "controlbar/CClock.h"
 #include "controlbar/pictures/BarPictures.h"
+#include "support/CommandLine.h"
 #include "support/Cp1250.h"
 #include "widgets/Bitmap.h"
 
@@ -42,11 +43,16 @@ bool writeBmp(const fs::path& path, PixelBuffer pixels)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tavik-bar-pictures OUT_DIR\n");
-        return 2;
-    }
-    fs::path folder = argv[1];
+    CommandLine line("tavik-bar-pictures", "tavik-bar-pictures OUT_DIR", {},
+        "Draws the control bar's pictures as BMP files below OUT_DIR, named as the bar reads them\n"
+        "from the archive, for tavik-pack to pack (a step of the build).\n\n"
+        "exit status: 0 written, 1 a file could not be written, 2 bad arguments");
+    CommandLine::Result r = line.parse(argc, argv);
+    if (r.exitCode)
+        return *r.exitCode;
+    if (r.operands.size() != 1)
+        return line.usageError("expected one OUT_DIR");
+    fs::path folder = r.operands[0];
     bool ok = writeBmp(pathOf(folder, bartext::kSpeakerPicture), barpictures::drawSpeaker(64));
     std::map<std::string, std::pair<int, int>> tiles; // name -> (tile, state drawn)
     for (int s = 0; s <= CClock::kSteps; ++s)
