@@ -18,6 +18,8 @@ packages=(
   help2man dpkg-dev desktop-file-utils
   # building the demo material
   espeak-ng fonts-noto-color-emoji
+  # the therapist's PDF reports, and rendering them in the tests
+  libcairo2-dev poppler-utils
 )
 
 missing=()
