@@ -388,7 +388,10 @@ void TListView::paint()
 
 void TListView::paintCell(TCanvas& c, const TRect& r, int column, const std::string& text) const
 {
+    // Cells of columns that run past the rows are cut at their edge, off the scroll bar.
     TRect inside = Rect(r.left + cellPadding, r.top, r.right - cellPadding, r.bottom);
+    TRect limit = rowsRect();
+    inside.right = std::min(inside.right, limit.right);
     int w = c.textWidth(text);
     int x = inside.left;
     switch (m_columns[size_t(column)].alignment) {
@@ -403,7 +406,8 @@ void TListView::paintCell(TCanvas& c, const TRect& r, int column, const std::str
     }
     int y = r.top + (r.height() - c.textHeight("Ag")) / 2;
     c.brush().setStyle(TBrushStyle::bsClear);
-    c.textRect(inside, std::max(inside.left, x), y, text);
+    if (inside.right > inside.left)
+        c.textRect(inside, std::max(inside.left, x), y, text);
 }
 
 void TListView::paintHeadings(TCanvas& c) const
@@ -415,6 +419,9 @@ void TListView::paintHeadings(TCanvas& c) const
     c.font().setBold(true);
     for (int i = 0; i < int(m_columns.size()); ++i) {
         TRect h = headingRect(i);
+        h.right = std::min(h.right, rowsRect().right);
+        if (h.isEmpty())
+            break;
         TRect bevel = h;
         frame3D(c, bevel, clBtnHighlight, clBtnShadow, 1);
         int arrowSpace = i == m_sortColumn ? 14 : 0;

@@ -113,7 +113,13 @@ int renderHeadless(const GalleryPage& page, const Options& o)
 {
     HeadlessBackend headless(o.width, o.height, o.ppi > 0 ? o.ppi : 96);
     BackendScope scope(headless);
-    std::unique_ptr<TForm> form = page.build(o.width, o.height);
+    std::unique_ptr<TForm> form;
+    try {
+        form = page.build(o.width, o.height);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavik-gallery: %s\n", e.what());
+        return 1;
+    }
     form->show();
     std::string error;
     if (!Renderer::renderToPng(*form, o.png, &error)) {
@@ -160,7 +166,13 @@ int runOnScreen(const GalleryPage& page, const Options& o)
     Screen().setSize(o.width, o.height);
     if (o.ppi > 0)
         Screen().setPixelsPerInch(o.ppi);
-    std::unique_ptr<TForm> form = page.build(o.width, o.height);
+    std::unique_ptr<TForm> form;
+    try {
+        form = page.build(o.width, o.height);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavik-gallery: %s\n", e.what());
+        return 1;
+    }
     form->setShowHint(true);
     if (o.listControls)
         listControls(*form);

@@ -1,0 +1,234 @@
+#include "host/history/HistoryView.h"
+
+#include "host/history/HistoryTexts.h"
+#include "support/Cp1250.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string pl(const std::string& utf8)
+{
+    return cp1250::fromUtf8(utf8);
+}
+
+constexpr TColor scoreBlue = RGB(0x00, 0x72, 0xB2);
+constexpr TColor levelOrange = RGB(0xE6, 0x9F, 0x00);
+constexpr TColor reactionGreen = RGB(0x00, 0x9E, 0x73);
+constexpr int rowHeight = 32; // the filters and buttons: targets a finger can hit
+constexpr int gap = 8;
+
+// The kinds in the order of the material list; index 0 is every kind.
+const std::optional<MaterialKind> kindChoices[]
+    = { std::nullopt, MaterialKind::verbs, MaterialKind::expressions, MaterialKind::sentences, MaterialKind::levels };
+const HistoryPeriod periodChoices[] = { HistoryPeriod::last30Days, HistoryPeriod::last90Days, HistoryPeriod::all };
+
+enum Column { date, duration, kind, photos, levels, answers, correct, score, reaction };
+
+} // namespace
+
+template <class T> T* HistoryView::add(const char* name)
+{
+    auto* c = new T(this);
+    c->setName(name);
+    c->setParent(this);
+    return c;
+}
+
+HistoryView::HistoryView(TComponent* owner)
+    : TPanel(owner)
+{
+    setBevelOuter(TBevelCut::bvNone);
+    setBoundsQuiet(0, 0, 1000, 600);
+    buildFilters();
+    m_table = add<TListView>("HistoryTable");
+    m_table->setColumns(
+        { { pl(historytext::kDate), 140 }, { pl(historytext::kDuration), 70, TAlignment::taRightJustify },
+            { pl(historytext::kKind), 130 }, { pl(historytext::kPhotos), 74, TAlignment::taRightJustify },
+            { pl(historytext::kLevels), 80, TAlignment::taCenter },
+            { pl(historytext::kAnswers), 100, TAlignment::taRightJustify },
+            { pl(historytext::kCorrect), 90, TAlignment::taRightJustify },
+            { pl(historytext::kScore), 66, TAlignment::taRightJustify },
+            { pl(historytext::kReaction), 82, TAlignment::taRightJustify } });
+    m_table->setEmptyText(pl(historytext::kNoTrainings));
+    m_table->sortBy(date, TSortOrder::descending);
+    m_table->onActivate = [this](TObject*) {
+        int index = m_table->itemIndex();
+        const TrainingRecord* r = index >= 0 ? recordOf(m_table->row(index).tag) : nullptr;
+        if (r && onOpenTraining)
+            onOpenTraining(*r);
+    };
+    m_chart = add<TChart>("HistoryChart");
+    m_chart->setColor(clWindow);
+    m_chart->setEmptyText(pl(historytext::kTooFewPoints));
+    m_chart->setAxis(TChartAxisSide::right, { pl(historytext::kLevelAxis), false, 0, 0, true });
+    m_chart->setAxis(TChartAxisSide::right2, { pl(historytext::kReactionAxis), false, 0, 0, false, 1 });
+    layoutChildren();
+}
+
+void HistoryView::buildFilters()
+{
+    m_kindLabel = add<TLabel>("HistoryKindLabel");
+    m_kindLabel->setCaption(pl(historytext::kMaterial));
+    m_kindBox = add<TComboBox>("HistoryKind");
+    std::vector<std::string> kinds = { pl(historytext::kAllKinds) };
+    for (size_t i = 1; i < std::size(kindChoices); ++i)
+        kinds.push_back(pl(materialKindName(*kindChoices[i])));
+    m_kindBox->setItems(kinds);
+    m_kindBox->setItemIndex(0);
+    m_kindBox->onChange = [this](TObject*) { refresh(); };
+    m_periodLabel = add<TLabel>("HistoryPeriodLabel");
+    m_periodLabel->setCaption(pl(historytext::kPeriod));
+    m_periodBox = add<TComboBox>("HistoryPeriod");
+    m_periodBox->setItems({ pl(historytext::kLast30Days), pl(historytext::kLast90Days), pl(historytext::kAllTime) });
+    m_periodBox->setItemIndex(2);
+    m_periodBox->onChange = [this](TObject*) { refresh(); };
+    m_reaction = add<TCheckBox>("HistoryReaction");
+    m_reaction->setCaption(pl(historytext::kReactionSeries));
+    m_reaction->onClick = [this](TObject*) { m_chart->setSeriesVisible(2, m_reaction->checked()); };
+    m_export = add<TButton>("HistoryExportCsv");
+    m_export->setCaption(pl(historytext::kExportCsv));
+    m_export->onClick = [this](TObject*) {
+        if (onExportCsv)
+            onExportCsv();
+    };
+    m_report = add<TButton>("HistoryReport");
+    m_report->setCaption(pl(historytext::kPdfReport));
+    m_report->onClick = [this](TObject*) {
+        if (onReport)
+            onReport();
+    };
+}
+
+void HistoryView::resized()
+{
+    layoutChildren();
+    TPanel::resized();
+}
+
+void HistoryView::layoutChildren()
+{
+    if (!m_chart)
+        return;
+    int x = 0;
+    auto place = [&](TControl* c, int w, int dy = 0) {
+        c->setBounds(x, dy, w, rowHeight - 2 * dy);
+        x += w + gap;
+    };
+    place(m_kindLabel, m_kindLabel->width(), 7);
+    place(m_kindBox, 150, 4);
+    place(m_periodLabel, m_periodLabel->width(), 7);
+    place(m_periodBox, 150, 4);
+    place(m_reaction, 140, 4);
+    int buttons = 140;
+    m_report->setBounds(width() - buttons, 0, buttons, rowHeight);
+    m_export->setBounds(width() - 2 * buttons - gap, 0, buttons, rowHeight);
+    int top = rowHeight + gap, h = std::max(0, height() - top);
+    int tableWidth = 0;
+    for (const TListColumn& c : m_table->columns())
+        tableWidth += c.width;
+    tableWidth += TVerticalScrollBar::defaultWidth + 6;
+    // Side by side where the table and a chart of about its width fit, else the chart above
+    // the table, each over the whole width.
+    if (width() >= 2 * tableWidth + gap) {
+        m_table->setBounds(0, top, tableWidth, h);
+        m_chart->setBounds(tableWidth + gap, top, width() - tableWidth - gap, h);
+        return;
+    }
+    int chartHeight = h * 2 / 5;
+    m_chart->setBounds(0, top, width(), chartHeight);
+    m_table->setBounds(0, top + chartHeight + gap, width(), std::max(0, h - chartHeight - gap));
+}
+
+void HistoryView::setTrainings(std::vector<TrainingRecord> trainings, double today)
+{
+    m_records = std::move(trainings);
+    m_today = today;
+    m_summaries.clear();
+    m_summaries.reserve(m_records.size());
+    for (const TrainingRecord& r : m_records)
+        m_summaries.push_back(summarize(r));
+    refresh();
+}
+
+HistoryFilter HistoryView::filter() const
+{
+    size_t kind = size_t(std::clamp(m_kindBox->itemIndex(), 0, int(std::size(kindChoices)) - 1));
+    size_t period = size_t(std::clamp(m_periodBox->itemIndex(), 0, int(std::size(periodChoices)) - 1));
+    return HistoryFilter::forPeriod(periodChoices[period], m_today, kindChoices[kind]);
+}
+
+void HistoryView::setPeriod(HistoryPeriod period)
+{
+    for (size_t i = 0; i < std::size(periodChoices); ++i)
+        if (periodChoices[i] == period && m_periodBox->itemIndex() != int(i)) {
+            m_periodBox->setItemIndex(int(i));
+            refresh();
+        }
+}
+
+void HistoryView::setKind(std::optional<MaterialKind> kind)
+{
+    for (size_t i = 0; i < std::size(kindChoices); ++i)
+        if (kindChoices[i] == kind && m_kindBox->itemIndex() != int(i)) {
+            m_kindBox->setItemIndex(int(i));
+            refresh();
+        }
+}
+
+void HistoryView::refresh()
+{
+    m_shown = filterHistory(m_summaries, filter());
+    std::stable_sort(m_shown.begin(), m_shown.end(),
+        [](const TrainingSummary& a, const TrainingSummary& b) { return a.startedAt > b.startedAt; });
+    fillTable();
+    fillChart();
+}
+
+const TrainingRecord* HistoryView::recordOf(int64_t id) const
+{
+    for (const TrainingRecord& r : m_records)
+        if (r.id == id)
+            return &r;
+    return nullptr;
+}
+
+void HistoryView::fillTable()
+{
+    std::vector<TListRow> rows;
+    rows.reserve(m_shown.size());
+    for (const TrainingSummary& s : m_shown) {
+        std::string levels
+            = s.levelStart ? std::to_string(*s.levelStart) + " \xBB " + std::to_string(*s.levelStop) : "-";
+        std::string share = s.correctPercent ? formatLocaleNumber(*s.correctPercent, 0) + " %" : "-";
+        rows.push_back(
+            { { pl(polishDateTime(s.startedAt)), clockDuration(s.durationSeconds), pl(materialKindName(s.kind)),
+                  s.photos > 0 ? std::to_string(s.photos) : "-", levels, std::to_string(s.answers), share,
+                  formatLocaleNumber(s.score, 0), formatLocaleNumber(s.avgReaction, 1) + " s" },
+                { s.startedAt, s.durationSeconds, double(s.kind), double(s.photos), double(s.levelStop.value_or(0)),
+                    double(s.answers), s.correctPercent.value_or(-1), s.score, s.avgReaction },
+                s.id });
+    }
+    m_table->setRows(std::move(rows));
+}
+
+void HistoryView::fillChart()
+{
+    TChartSeries score { pl(historytext::kScoreSeries), scoreBlue, TChartStyle::line, TChartAxisSide::left,
+        TChartMarker::circle };
+    TChartSeries level { pl(historytext::kLevelSeries), levelOrange, TChartStyle::steps, TChartAxisSide::right,
+        TChartMarker::square };
+    TChartSeries reaction { pl(historytext::kReactionSeries), reactionGreen, TChartStyle::line, TChartAxisSide::right2,
+        TChartMarker::triangle, m_reaction->checked() };
+    bool negative = false;
+    for (auto it = m_shown.rbegin(); it != m_shown.rend(); ++it) {
+        if (!it->counts || !it->levelStop)
+            continue;
+        score.points.push_back({ it->startedAt, it->score });
+        level.points.push_back({ it->startedAt, double(*it->levelStop) });
+        reaction.points.push_back({ it->startedAt, it->avgReaction });
+        negative = negative || it->score < 0;
+    }
+    m_chart->setAxis(TChartAxisSide::left, { pl(historytext::kScoreSeries), true, negative ? -100.0 : 0.0, 100 });
+    m_chart->setSeries({ std::move(score), std::move(level), std::move(reaction) });
+}
