@@ -67,10 +67,29 @@ ALTER TABLE trainings ADD COLUMN record_key TEXT;
 UPDATE trainings SET record_key = lower(hex(randomblob(16))) WHERE record_key IS NULL;
 CREATE UNIQUE INDEX trainings_record_key ON trainings(record_key);
 CREATE INDEX trainings_patient_start ON trainings(patient_id, started_at);
+PRAGMA application_id = 1280856652;
 )sql",
 };
 
 constexpr int kStepCount = sizeof kSteps / sizeof kSteps[0];
+// "LXRL", the mark step 2 leaves in the file's header (PRAGMA application_id).
+constexpr int kApplicationId = 1280856652;
+
+int pragmaValue(sqlite3* db, const char* pragma)
+{
+    Statement statement(db, pragma);
+    return statement.step() ? statement.integer(0) : 0;
+}
+
+// A database of another program: marked as another application's, or holding tables without
+// any version of ours. Its tables are never touched.
+bool isForeign(sqlite3* db, int version)
+{
+    int applicationId = pragmaValue(db, "PRAGMA application_id");
+    if (applicationId != 0 && applicationId != kApplicationId)
+        return true;
+    return version == 0 && pragmaValue(db, "SELECT count(*) FROM sqlite_schema") > 0;
+}
 
 void runStep(sqlite3* db, int version)
 {
@@ -93,8 +112,7 @@ int currentVersion()
 
 int versionOf(sqlite3* db)
 {
-    Statement statement(db, "PRAGMA user_version");
-    return statement.step() ? statement.integer(0) : 0;
+    return pragmaValue(db, "PRAGMA user_version");
 }
 
 void migrateTo(sqlite3* db, int version)
@@ -106,6 +124,8 @@ void migrateTo(sqlite3* db, int version)
 void migrate(sqlite3* db, const char* path)
 {
     int version = versionOf(db);
+    if (isForeign(db, version))
+        throw StoreError(StoreErrorKind::NotADatabase, storetext::notADatabase(path));
     if (version > kStepCount)
         throw StoreError(StoreErrorKind::TooNew, storetext::tooNew(path, version));
     if (version < kStepCount)

@@ -1,14 +1,18 @@
 // When the database cannot take a record, the record goes to the fallback file, the message
 // says why and where, and the next start imports it exactly once.
 #include "host/store/FallbackFile.h"
+#include "host/store/FileLock.h"
 #include "host/store/Store.h"
 #include "host/store/StoreError.h"
 #include "host/store/TrainingSaver.h"
 #include "tests/store/StoreFixture.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
 #include <sqlite3.h>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -266,6 +270,27 @@ TEST_F(ImportTest, RecordsGoToTheirPatientsByNameAndUnreadableLinesStayInTheFile
     EXPECT_EQ(
         linesOf(besideDb), (std::vector<std::string> { "{\"format\":1,\"patient\":\"Anna\"}", "not json at all" }));
     EXPECT_FALSE(std::filesystem::exists(inDataHome));
+}
+
+TEST_F(ImportTest, AnAppendThatWaitedForAnImportWritesToTheFileThatTakesItsPlace)
+{
+    std::string fallbackFile = dbPath() + ".fallback.jsonl";
+    ASSERT_TRUE(fallback::appendTo(fallbackFile, { "Anna", sampleRecord() }));
+    TrainingRecord late = sampleRecord();
+    {
+        // The import holds the file while the second program's append waits for it.
+        FileLock importing;
+        ASSERT_TRUE(importing.openAndLock(fallbackFile, O_RDONLY));
+        std::thread append([&] { EXPECT_TRUE(fallback::appendTo(fallbackFile, { "Jan", late })); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::unlink(fallbackFile.c_str()); // imported and committed
+        importing.close();
+        append.join();
+    }
+    std::vector<std::string> lines = linesOf(fallbackFile);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_TRUE(fallback::parseLine(lines[0]));
+    EXPECT_EQ(fallback::parseLine(lines[0])->record.recordKey, late.recordKey);
 }
 
 TEST_F(ImportTest, AnImportTheDatabaseRefusesLeavesTheFileWhole)

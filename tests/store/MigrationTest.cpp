@@ -93,4 +93,24 @@ TEST_F(MigrationTest, ADatabaseOfANewerVersionIsRefusedAndLeftAsItIs)
     EXPECT_EQ(versionOf(dbPath()), 99);
 }
 
+TEST_F(MigrationTest, ADatabaseOfAnotherProgramIsRefusedAndLeftAsItIs)
+{
+    const char* foreign[] = {
+        "CREATE TABLE invoices (id INTEGER PRIMARY KEY, total REAL);",
+        "PRAGMA application_id = 42; PRAGMA user_version = 2;",
+    };
+    for (const char* sql : foreign) {
+        std::filesystem::remove(dbPath());
+        writeDatabase(dbPath(), sql);
+        int before = versionOf(dbPath());
+        try {
+            Store::open(dbPath());
+            ADD_FAILURE() << "opened " << sql;
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.kind(), StoreErrorKind::NotADatabase) << sql;
+        }
+        EXPECT_EQ(versionOf(dbPath()), before) << sql;
+    }
+}
+
 } // namespace
