@@ -197,6 +197,9 @@ void HistoryView::fillTable()
 {
     std::vector<TListRow> rows;
     rows.reserve(m_shown.size());
+    const std::string kindNames[] = { pl(materialKindName(MaterialKind::levels)),
+        pl(materialKindName(MaterialKind::verbs)), pl(materialKindName(MaterialKind::expressions)),
+        pl(materialKindName(MaterialKind::sentences)), pl(materialKindName(MaterialKind::unknown)) };
     for (const TrainingSummary& s : m_shown) {
         std::string levels
             = s.levelStart ? std::to_string(*s.levelStart) + " \xBB " + std::to_string(*s.levelStop) : "-";

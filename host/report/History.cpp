@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -27,24 +28,61 @@ bool isValidDate(int year, int month, int day)
     return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
-std::optional<int> intSetting(const std::string& props, const std::string& name)
+std::optional<int> intOf(std::string_view value)
 {
-    std::optional<std::string> value = settingValue(props, name);
     int out = 0;
-    if (!value || value->empty() || !readInt(*value, 0, value->size(), out))
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size())
         return std::nullopt;
     return out;
 }
 
-MaterialKind kindOf(const std::string& props)
+// Calls visit(name, value) for each pair of a settings text, in one pass.
+template <class Visit> void forEachSetting(std::string_view props, Visit visit)
 {
-    if (intSetting(props, "TavikCkPoziom") == 1)
+    while (!props.empty()) {
+        size_t end = props.find("; ");
+        std::string_view pair = props.substr(0, end);
+        if (size_t equals = pair.find('='); equals != std::string_view::npos)
+            visit(pair.substr(0, equals), pair.substr(equals + 1));
+        if (end == std::string_view::npos)
+            break;
+        props.remove_prefix(end + 2);
+    }
+}
+
+// The settings a training's summary needs, read in one pass over its settings text.
+struct KindSettings {
+    std::optional<int> levelMode, verbs, expressions, sentences, photos;
+};
+
+KindSettings kindSettings(const std::string& props)
+{
+    KindSettings k;
+    forEachSetting(props, [&k](std::string_view name, std::string_view value) {
+        if (name == "TavikCkPoziom")
+            k.levelMode = intOf(value);
+        else if (name == "TavikRBCzasownik")
+            k.verbs = intOf(value);
+        else if (name == "TavikRBWyrazenia")
+            k.expressions = intOf(value);
+        else if (name == "TavikRBZdania")
+            k.sentences = intOf(value);
+        else if (name == "TavikUDNoElements")
+            k.photos = intOf(value);
+    });
+    return k;
+}
+
+MaterialKind kindOf(const KindSettings& k)
+{
+    if (k.levelMode == 1)
         return MaterialKind::levels;
-    if (intSetting(props, "TavikRBCzasownik") == 1)
+    if (k.verbs == 1)
         return MaterialKind::verbs;
-    if (intSetting(props, "TavikRBWyrazenia") == 1)
+    if (k.expressions == 1)
         return MaterialKind::expressions;
-    if (intSetting(props, "TavikRBZdania") == 1)
+    if (k.sentences == 1)
         return MaterialKind::sentences;
     return MaterialKind::unknown;
 }
@@ -70,20 +108,12 @@ std::string materialKindName(MaterialKind kind)
 
 std::optional<std::string> settingValue(const std::string& props, const std::string& name)
 {
-    // A name starts the text or follows "; "; its value runs to the next "; ".
-    std::string key = name + "=";
-    for (size_t at = 0; at < props.size();) {
-        if (props.compare(at, key.size(), key) == 0) {
-            size_t start = at + key.size();
-            size_t end = props.find("; ", start);
-            return props.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        }
-        size_t next = props.find("; ", at);
-        if (next == std::string::npos)
-            break;
-        at = next + 2;
-    }
-    return std::nullopt;
+    std::optional<std::string> found;
+    forEachSetting(props, [&](std::string_view n, std::string_view value) {
+        if (!found && n == name)
+            found = std::string(value);
+    });
+    return found;
 }
 
 std::optional<double> dateTimeFromIso(const std::string& text)
@@ -122,8 +152,9 @@ TrainingSummary summarize(const TrainingRecord& r)
     s.id = r.id;
     s.startedAt = dateTimeFromIso(r.startedAt).value_or(0);
     s.durationSeconds = r.workSeconds;
-    s.kind = kindOf(r.Props);
-    s.photos = intSetting(r.Props, "TavikUDNoElements").value_or(0);
+    KindSettings settings = kindSettings(r.Props);
+    s.kind = kindOf(settings);
+    s.photos = settings.photos.value_or(0);
     if (r.Total > 0 && r.LevelStart != 100) {
         s.levelStart = r.LevelStart;
         s.levelStop = r.LevelStop;
@@ -187,19 +218,34 @@ HistoryTotals totalsOf(const std::vector<TrainingSummary>& trainings)
     return t;
 }
 
+namespace {
+
+// Two digits of a number below 100, written at out.
+void twoDigits(char* out, int n)
+{
+    out[0] = char('0' + n / 10 % 10);
+    out[1] = char('0' + n % 10);
+}
+
+} // namespace
+
 std::string polishDate(double dateTime)
 {
     DateTimeParts p = decodeDateTime(dateTime);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", p.day, p.month, p.year);
+    std::string text = "dd.mm.yyyy";
+    twoDigits(&text[0], p.day);
+    twoDigits(&text[3], p.month);
+    twoDigits(&text[6], p.year / 100);
+    twoDigits(&text[8], p.year % 100);
     return text;
 }
 
 std::string polishDateTime(double dateTime)
 {
     DateTimeParts p = decodeDateTime(dateTime);
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d", p.day, p.month, p.year, p.hour, p.minute);
+    std::string text = polishDate(dateTime) + " hh:mm";
+    twoDigits(&text[11], p.hour);
+    twoDigits(&text[14], p.minute);
     return text;
 }
 
