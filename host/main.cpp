@@ -1,16 +1,17 @@
-// tavik-host: a host program for the exercise module lxr_Tavik.so. It loads the module from
-// its own folder, shows the module's settings panel in a settings window of its own with a
-// button that starts a training, runs each training through the module and prints the results
-// record the module hands back.
-//
-//   tavik-host                     on the screen (SDL); Esc ends a training, "Zamknij" the host
-//   tavik-host --headless [--answers N] [--size WxH]
-//                                  without a display: one scripted training of N answers given
-//                                  with Enter a few seconds apart, then Esc; virtual time
+// lexoria: the therapist's program. It keeps the caseload (patients, their settings, every
+// training's results) in one database, shows the patients and a patient's page with the
+// module's settings panel, and runs the trainings of the exercise module lxr_Tavik.so, loaded
+// from its own folder. --headless runs one scripted training without a display.
+#include "host/Caseload.h"
 #include "host/HostEnvironment.h"
-#include "host/HostSettingsWindow.h"
+#include "host/LexoriaTexts.h"
+#include "host/LexoriaWindow.h"
 #include "host/ModuleLibrary.h"
-#include "host/ResultsPrinter.h"
+#include "host/PatientPage.h"
+#include "host/TrainingRunner.h"
+#include "settings/SettingInput.h"
+#include "settings/TTavikPanelForm.h"
+#include "support/CommandLine.h"
 #include "support/Cp1250.h"
 #include "support/DateTime.h"
 #include "support/ProcessInfo.h"
@@ -29,38 +30,83 @@ namespace {
 
 struct Options {
     bool headless = false;
+    std::string database; // "" for the default one
+    std::string patient;  // UTF-8; "" runs a headless training for no one
+    SettingList settings; // Windows-1250
     int answers = 4;
     int width = 1024;
     int height = 768;
 };
 
-int resultsReceived = 0;
-
-void onResults(TRN_RESULTS& results)
+CommandLine commandLine()
 {
-    ++resultsReceived;
-    std::fputs(formatResults(results).c_str(), stdout);
-    std::fflush(stdout);
+    return CommandLine("lexoria",
+        "lexoria [--db PATH]\nlexoria --headless [--db PATH] [--patient NAME] [--set NAME=VALUE ...] [--answers N] "
+        "[--size WxH]",
+        {
+            { "db", CommandLine::Argument::Required, "PATH",
+                "the database file (default $XDG_DATA_HOME/lexoria/lexoria.db, else "
+                "~/.local/share/lexoria/lexoria.db)" },
+            { "headless", CommandLine::Argument::None, {}, "one scripted training without a display, on virtual time" },
+            { "patient", CommandLine::Argument::Required, "NAME",
+                "headless: the patient (added when new) whose settings and history the training uses" },
+            { "set", CommandLine::Argument::Required, "NAME=VALUE",
+                "headless: set a control of the settings panel as a user would, kept with the patient" },
+            { "answers", CommandLine::Argument::Required, "N",
+                "headless: Enter N times, 5 s apart, then Esc (default 4)" },
+            { "size", CommandLine::Argument::Required, "WxH", "headless: the screen's size (default 1024x768)" },
+        },
+        "On a display the program shows the patients; Esc or closing the window ends it after a question. "
+        "Exit status: 0 done, 1 the module or the screen could not be used (or a headless training delivered no "
+        "results), 2 a rejected argument.");
 }
 
-bool parse(int argc, char** argv, Options& o)
+// The options, or the exit status when the program should end at once.
+std::optional<int> parse(int argc, char** argv, Options& o)
 {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (a == "--headless")
-            o.headless = true;
-        else if (a == "--answers" && hasValue) {
-            if (std::sscanf(argv[++i], "%d", &o.answers) != 1 || o.answers < 0 || o.answers > 1000)
-                return false;
-        } else if (a == "--size" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width < 320 || o.height < 240
-                || o.width > 8192 || o.height > 8192)
-                return false;
-        } else
-            return false;
+    const CommandLine line = commandLine();
+    CommandLine::Result r = line.parse(argc, argv);
+    if (r.exitCode)
+        return r.exitCode;
+    if (!r.operands.empty())
+        return line.usageError("no operands are taken: " + r.operands.front());
+    o.headless = r.has("headless");
+    o.database = r.value("db");
+    o.patient = r.value("patient");
+    for (const std::string& setting : r.values("set")) {
+        size_t equals = setting.find('=');
+        bool lossy = false;
+        std::string text = cp1250::fromUtf8(setting, &lossy);
+        if (equals == std::string::npos || equals == 0)
+            return line.reject("--set", "'" + setting + "' is not NAME=VALUE");
+        if (lossy)
+            return line.reject("--set", "'" + setting + "' holds a character the panel cannot show");
+        equals = text.find('=');
+        o.settings.emplace_back(text.substr(0, equals), text.substr(equals + 1));
     }
-    return true;
+    if (r.has("answers")) {
+        std::optional<long> n = parseWholeNumber(r.value("answers"), 0, 1000);
+        if (!n)
+            return line.reject("--answers", "'" + r.value("answers") + "' is not a number from 0 to 1000");
+        o.answers = int(*n);
+    }
+    if (r.has("size")) {
+        std::optional<std::pair<int, int>> size = parseSize(r.value("size"), 240, 8192);
+        if (!size || size->first < 320)
+            return line.reject("--size", "'" + r.value("size") + "' is not WIDTHxHEIGHT from 320x240 to 8192x8192");
+        o.width = size->first;
+        o.height = size->second;
+    }
+    if (!o.headless)
+        for (const char* name : { "patient", "set", "answers", "size" })
+            if (r.has(name))
+                return line.reject(std::string("--") + name, "is taken only with --headless");
+    return std::nullopt;
+}
+
+template <size_t N> std::string fieldOf(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
 }
 
 // The scripted training: Enter every five seconds of virtual time (ignored while the window
@@ -73,70 +119,104 @@ void scriptTraining(HeadlessBackend& headless, int answers)
     headless.after(kEvery * (answers + 1), [] { Input::pressKey(vk::Escape); });
 }
 
-// A text field of the description: its bytes up to the first NUL, never past its width.
-template <size_t N> std::string fieldOf(const char (&field)[N])
+void printMessage(const std::string& utf8)
 {
-    return std::string(field, strnlen(field, N));
+    if (!utf8.empty())
+        std::fprintf(stderr, "message: %s\n", utf8.c_str());
 }
 
-void runSettingsWindow(ModuleLibrary& module, const std::string& title, HeadlessBackend* headless, const Options& o)
+// A headless training for the patient: the page opened (the patient's settings restored),
+// each --set done on the panel, the panel kept with the patient, the training run and stored.
+int runHeadlessForPatient(ModuleLibrary& module, HeadlessBackend& headless, const Options& o)
 {
-    HostSettingsWindow window(nullptr, title, module.getPanelAddress());
-    int trainings = 0;
-    window.onStart = [&] {
-        ++trainings;
-        if (headless)
-            scriptTraining(*headless, o.answers);
-        int result = module.showExerForm(trainings, -trainings);
-        std::printf("training %d: ShowExerForm returned %d\n", trainings, result);
-        std::fflush(stdout);
-        if (headless)
-            headless->after(0.5, [&window] { window.close(); });
+    headless.messageBoxResponder = [](const MessageBoxRequest& box) {
+        printMessage(cp1250::toUtf8(box.text));
+        return defaultAnswer(box.buttons ? box.buttons : mbOK);
     };
-    if (headless)
-        headless->after(0.5, [&window] { Input::click(*window.startButton()); });
-    window.showModal();
-    window.returnPanel();
+    Caseload caseload(o.database);
+    printMessage(caseload.takeStartMessage());
+    std::string problem;
+    Patient patient = caseload.openOrAdd(o.patient, &problem);
+    printMessage(problem);
+    TTavikPanelForm& form = *module.getPropFormAddress();
+    TrainingRunner runner(module, &caseload);
+    LexoriaWindow window(nullptr, caseload, form);
+    window.showsResults = false;
+    window.runTraining = [&](const Patient& p) {
+        scriptTraining(headless, o.answers);
+        return runner.run(p);
+    };
+    window.show();
+    window.showPatient(patient);
+    std::string error;
+    if (!applySettings(form, o.settings, &error)) {
+        std::fprintf(stderr, "lexoria: --set: %s\n", error.c_str());
+        return 2;
+    }
+    std::printf("panel: %s\n", cp1250::toUtf8(form.settingsText()).c_str());
+    std::fflush(stdout);
+    TrainingOutcome outcome;
+    window.runTraining = [&, run = window.runTraining](const Patient& p) { return outcome = run(p); };
+    window.startTraining();
+    return outcome.isDelivered ? 0 : 1;
 }
 
-int runHost(
+int runProgram(ModuleLibrary& module, HeadlessBackend* headless, const Options& o)
+{
+    if (headless && o.patient.empty()) {
+        TrainingRunner runner(module, nullptr);
+        scriptTraining(*headless, o.answers);
+        return runner.run(Patient {}).isDelivered ? 0 : 1;
+    }
+    if (headless)
+        return runHeadlessForPatient(module, *headless, o);
+    Caseload caseload(o.database);
+    if (std::string message = caseload.takeStartMessage(); !message.empty())
+        messageDlg(cp1250::fromUtf8(message), TMsgDlgType::mtInformation, mbOK);
+    TrainingRunner runner(module, &caseload);
+    LexoriaWindow window(nullptr, caseload, *module.getPropFormAddress());
+    window.runTraining = [&runner](const Patient& p) { return runner.run(p); };
+    window.isSoundAvailable = [&module] { return !module.isSoundAvailable || module.isSoundAvailable() != 0; };
+    window.showModal();
+    return 0;
+}
+
+int runWithModule(
     ModuleLibrary& module, TApplication& application, TScreen& screen, HeadlessBackend* headless, const Options& o)
 {
     SCRIPT_INIT info {};
     module.getScriptInfo(&info);
-    std::string title = fieldOf(info.title);
-    std::printf("module: %s (%s, %s)\n", cp1250::toUtf8(title).c_str(), cp1250::toUtf8(fieldOf(info.category)).c_str(),
-        cp1250::toUtf8(fieldOf(info.code)).c_str());
+    std::printf("module: %s (%s, %s)\n", cp1250::toUtf8(fieldOf(info.title)).c_str(),
+        cp1250::toUtf8(fieldOf(info.category)).c_str(), cp1250::toUtf8(fieldOf(info.code)).c_str());
     std::fflush(stdout);
     if (module.initializeScriptForms(&application, &screen) != 0) {
         std::fprintf(stderr,
-            "tavik-host: the module could not set itself up (its data file %s/lxr_Tavik.dat or its material); "
+            "lexoria: the module could not set itself up (its data file %s/lxr_Tavik.dat or its material); "
             "see its log\n",
             executableFolder().c_str());
         module.finalizeScriptForms();
         return 1;
     }
-    module.setCallbackFunction(&onResults);
-    runSettingsWindow(module, "Lexoria - " + title, headless, o);
+    int status = runProgram(module, headless, o);
     module.finalizeScriptForms();
-    return headless && resultsReceived == 0 ? 1 : 0;
+    return status;
 }
 
-// The host's application and screen outlive the module: unloading it puts back the objects
+// The program's application and screen outlive the module: unloading it puts back the objects
 // that were current before the module installed these.
-int runWithModule(HeadlessBackend* headless, const Options& o)
+int run(HeadlessBackend* headless, const Options& o)
 {
     TApplication application;
-    application.setTitle("Lexoria");
+    application.setTitle(lextext::kProgram);
     TScreen screen;
     std::unique_ptr<ModuleLibrary> module;
     try {
         module = std::make_unique<ModuleLibrary>(executableFolder() + "/" + script::kLibraryFile);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tavik-host: %s\n", e.what());
+        std::fprintf(stderr, "lexoria: %s\n", e.what());
         return 1;
     }
-    return runHost(*module, application, screen, headless, o);
+    return runWithModule(*module, application, screen, headless, o);
 }
 
 } // namespace
@@ -144,28 +224,26 @@ int runWithModule(HeadlessBackend* headless, const Options& o)
 int main(int argc, char** argv)
 {
     Options o;
-    if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: tavik-host [--headless [--answers N] [--size WxH]]\n");
-        return 2;
-    }
+    if (std::optional<int> status = parse(argc, argv, o))
+        return *status;
     std::setlocale(LC_ALL, "");
     std::string whyNoLog;
     if (hostenv::prepareAppData(&whyNoLog).empty())
-        std::fprintf(stderr, "tavik-host: %s\n", whyNoLog.c_str());
+        std::fprintf(stderr, "lexoria: %s\n", whyNoLog.c_str());
     if (o.headless) {
         HeadlessBackend headless(o.width, o.height);
         // Virtual time starts now, so that the log and the records carry today's date.
         headless.setStartDateTime(dateTimeFromTimeT(std::time(nullptr)));
         BackendScope scope(headless);
-        return runWithModule(&headless, o);
+        return run(&headless, o);
     }
     std::unique_ptr<SdlBackend> sdl;
     try {
         sdl = std::make_unique<SdlBackend>();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tavik-host: %s (without a display, run tavik-host --headless)\n", e.what());
+        std::fprintf(stderr, "lexoria: %s (without a display, run lexoria --headless)\n", e.what());
         return 1;
     }
     BackendScope scope(*sdl);
-    return runWithModule(nullptr, o);
+    return run(nullptr, o);
 }

@@ -29,7 +29,12 @@ void typeInto(TTavikPanelForm& form, TEdit& edit, const std::string& value)
     edit.selectAll();
     Input::pressKey(vk::Delete);
     Input::typeText(value);
-    Input::focus(*form.applyButton());
+    // Leaving the field runs its checks: the focus goes to the form's apply button, or where
+    // the panel is shown inside another window, to the next control there.
+    if (form.applyButton()->isShowing())
+        Input::focus(*form.applyButton());
+    else if (TForm* shownIn = edit.parentForm())
+        shownIn->selectNext(true);
 }
 
 bool clickInto(TButtonControl& button, const std::string& value, std::string* error)
@@ -47,19 +52,19 @@ bool clickInto(TButtonControl& button, const std::string& value, std::string* er
 
 // Clicks the arrow that moves towards target until the up-down gets there or stops moving
 // (at the end of its range).
-void stepTo(TTavikPanelForm& form, TUpDown& upDown, int target)
+void stepTo(TUpDown& upDown, int target)
 {
     for (int guard = 0; guard < 100000 && upDown.position() != target; ++guard) {
         const bool up = (upDown.position() < target) == (upDown.min() <= upDown.max());
         const int before = upDown.position();
         TPoint at = upDown.clientToForm({ upDown.width() / 2, up ? 2 : upDown.height() - 3 });
-        Input::clickAt(form, at.x, at.y);
+        Input::clickAt(*upDown.parentForm(), at.x, at.y);
         if (upDown.position() == before)
             break;
     }
 }
 
-bool pick(TTavikPanelForm& form, TComboBox& list, int index, std::string* error)
+bool pick(TComboBox& list, int index, std::string* error)
 {
     if (index < 0 || index >= int(list.items().size()))
         return fail(error, "the list has no item " + std::to_string(index));
@@ -67,7 +72,7 @@ bool pick(TTavikPanelForm& form, TComboBox& list, int index, std::string* error)
         Input::click(list);
     const TRect open = list.listRect();
     const int row = index - list.firstVisibleItem();
-    Input::clickAt(form, open.left + 5, open.top + 1 + row * list.itemHeight() + list.itemHeight() / 2);
+    Input::clickAt(*list.parentForm(), open.left + 5, open.top + 1 + row * list.itemHeight() + list.itemHeight() / 2);
     if (list.itemIndex() != index)
         return fail(error, "the item could not be picked");
     return true;
@@ -80,7 +85,7 @@ bool applySetting(TTavikPanelForm& form, const std::string& name, const std::str
     TControl* control = form.control(name);
     if (!control)
         return fail(error, "no setting '" + cp1250::toUtf8(name) + "'");
-    if (!form.isVisible())
+    if (!form.isVisible() && form.Panel_Tavik->parentForm() == &form)
         form.show();
     if (!control->isShowing() || !control->isEnabledInTree())
         return fail(error, "'" + cp1250::toUtf8(name) + "' is hidden or disabled");
@@ -93,11 +98,11 @@ bool applySetting(TTavikPanelForm& form, const std::string& name, const std::str
         return clickInto(static_cast<TButtonControl&>(*control), value, error);
     std::optional<int> number = tryStrToInt(value);
     if (kind == "TUpDown" && number) {
-        stepTo(form, static_cast<TUpDown&>(*control), *number);
+        stepTo(static_cast<TUpDown&>(*control), *number);
         return true;
     }
     if (kind == "TComboBox" && number)
-        return pick(form, static_cast<TComboBox&>(*control), *number, error);
+        return pick(static_cast<TComboBox&>(*control), *number, error);
     if (kind == "TUpDown" || kind == "TComboBox")
         return fail(error, "'" + cp1250::toUtf8(name) + "' takes a number");
     return fail(error, "'" + cp1250::toUtf8(name) + "' is not a setting");
@@ -129,9 +134,14 @@ int stepOf(const TTavikPanelForm& form, const std::string& name)
     return int(kLeadingSettings.size()) + (kind == "TCheckBox" || kind == "TRadioButton" ? 0 : 1);
 }
 
-bool isSettable(const TControl& control)
+// Whether a user could set the control once the panel shows: it and its parents up to the
+// panel are visible, and it is enabled.
+bool isSettable(const TControl& control, const TControl& panel)
 {
-    return control.isShowing() && control.isEnabledInTree();
+    for (const TControl* c = &control; c && c != &panel; c = c->parent())
+        if (!c->isVisible())
+            return false;
+    return control.isEnabledInTree();
 }
 
 // Whether an up-down is set rather than its edit: always when its edit is read-only, else while
@@ -147,9 +157,9 @@ bool upDownHoldsNumber(const TUpDown& upDown)
 }
 
 // The value readSettings gives for a control, or nullopt when a user cannot set it now.
-std::optional<std::string> settableValue(const TControl& control)
+std::optional<std::string> settableValue(const TControl& control, const TControl& panel)
 {
-    if (!isSettable(control))
+    if (!isSettable(control, panel))
         return std::nullopt;
     const std::string kind = control.className();
     if (kind == "TEdit") {
@@ -171,13 +181,13 @@ std::optional<std::string> settableValue(const TControl& control)
     return std::nullopt;
 }
 
-void readInto(const TWinControl& container, SettingList& list)
+void readInto(const TWinControl& container, const TControl& panel, SettingList& list)
 {
     for (const TControl* child : container.children()) {
-        if (std::optional<std::string> value = settableValue(*child))
+        if (std::optional<std::string> value = settableValue(*child, panel))
             list.emplace_back(child->name(), *value);
         else if (child->isWindowed())
-            readInto(static_cast<const TWinControl&>(*child), list);
+            readInto(static_cast<const TWinControl&>(*child), panel, list);
     }
 }
 
@@ -186,7 +196,7 @@ void readInto(const TWinControl& container, SettingList& list)
 std::optional<std::string> shownValue(const TTavikPanelForm& form, const std::string& name)
 {
     const TControl* control = form.control(name);
-    return control ? settableValue(*control) : std::nullopt;
+    return control ? settableValue(*control, *form.Panel_Tavik) : std::nullopt;
 }
 
 std::string withoutAccelerator(const std::string& caption)
@@ -238,7 +248,7 @@ bool applySettings(TTavikPanelForm& form, const SettingList& settings, std::stri
 SettingList readSettings(const TTavikPanelForm& form)
 {
     SettingList list;
-    readInto(*form.Panel_Tavik, list);
+    readInto(*form.Panel_Tavik, *form.Panel_Tavik, list);
     return list;
 }
 

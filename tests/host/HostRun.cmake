@@ -1,4 +1,4 @@
-# Runs tavik-host --headless three ways and checks what it prints and leaves behind.
+# Runs lexoria --headless (a training for no patient) three ways and checks what it prints and leaves behind.
 #   HOST, MODULE: the built host and module; WORK: a scratch folder of this test.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -19,10 +19,10 @@ endfunction()
 # A scripted training: the callback's record, then ShowExerForm's result; the day's log.
 run_host(out rc APPDATA=${WORK}/appdata)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "tavik-host failed (${rc}):\n${out}")
+  message(FATAL_ERROR "lexoria failed (${rc}):\n${out}")
 endif()
 expect("${out}" "module: Tavik - Pojmowanie \\(Pojmowanie, Tavik\\)" "description")
-expect("${out}" "results: hostValue1=1 hostValue2=-1 [^\n]* UsrBreak=1\n" "record")
+expect("${out}" "results: hostValue1=0 hostValue2=1 [^\n]* UsrBreak=1\n" "record")
 expect("${out}" "results: Props=[^\n]*TavikUDNoElements=4" "settings text")
 expect("${out}" "UsrBreak=1\n.*training 1: ShowExerForm returned 0" "order")
 file(GLOB logs ${WORK}/appdata/Kalmor/Lexoria/Log/lxr_Tavik/*.log)
@@ -50,6 +50,6 @@ get_filename_component(host_name ${HOST} NAME)
 set(HOST ${WORK}/nodata/${host_name})
 run_host(out rc APPDATA=${WORK}/appdata)
 if(rc EQUAL 0)
-  message(FATAL_ERROR "tavik-host without its archive succeeded:\n${out}")
+  message(FATAL_ERROR "lexoria without its archive succeeded:\n${out}")
 endif()
 expect("${out}" "could not set itself up \\(its data file [^\n]*/nodata/lxr_Tavik.dat" "missing archive")

@@ -1,0 +1,130 @@
+#include "host/LexoriaWindow.h"
+
+#include "host/Caseload.h"
+#include "host/ControlParts.h"
+#include "host/LexoriaTexts.h"
+#include "host/PatientListPage.h"
+#include "host/PatientPage.h"
+#include "host/ResultsWindow.h"
+#include "support/Cp1250.h"
+
+#include <algorithm>
+
+namespace {
+
+void tell(const std::string& utf8Message, TMsgDlgType type = TMsgDlgType::mtInformation)
+{
+    if (!utf8Message.empty())
+        messageDlg(cp1250::fromUtf8(utf8Message), type, mbOK);
+}
+
+} // namespace
+
+LexoriaWindow::LexoriaWindow(TComponent* owner, Caseload& caseload, TTavikPanelForm& settingsForm)
+    : TForm(owner)
+    , m_caseload(caseload)
+{
+    setCaption(lextext::kProgram);
+    setPosition(TPosition::poScreenCenter);
+    parts::setBodyFont(*this);
+    setColor(clBtnFace);
+    m_listPage = new PatientListPage(this, caseload);
+    m_listPage->setParent(this);
+    m_patientPage = new PatientPage(this, caseload, settingsForm);
+    m_patientPage->setParent(this);
+    m_patientPage->hide();
+    layOut();
+    setKeyPreview(true);
+
+    m_listPage->onOpen = [this](int64_t id) { showPatient(id); };
+    m_patientPage->onBack = [this] { showList(); };
+    m_patientPage->onStart = [this] { startTraining(); };
+    m_patientPage->onShowTraining = [this](const TrainingRecord& record) { showResults(record, ""); };
+    onKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
+        if (m_listPage->isVisible() && !m_listPage->searchField()->focused() && m_listPage->shortcut(key, shift))
+            key = 0;
+        else if (m_listPage->isVisible() && key == 'F' && shift == ssCtrl && m_listPage->shortcut(key, shift))
+            key = 0;
+    };
+    onCloseQuery = [this](TObject*, bool& canClose) {
+        if (!m_quitConfirmed)
+            m_quitConfirmed
+                = messageDlg(cp1250::fromUtf8(lextext::confirmQuit()), TMsgDlgType::mtConfirmation, mbYes | mbNo)
+                == mrYes;
+        canClose = m_quitConfirmed;
+        if (canClose && m_patientPage->isVisible())
+            tell(m_patientPage->keepSettings(), TMsgDlgType::mtWarning);
+    };
+    m_listPage->refill();
+    setActiveControl(m_listPage->list());
+}
+
+LexoriaWindow::~LexoriaWindow()
+{
+    m_patientPage->returnPanel();
+}
+
+void LexoriaWindow::layOut()
+{
+    const int width = std::max(m_patientPage->width(), 880);
+    const int height = std::max(m_patientPage->height(), 640);
+    setClientWidth(width);
+    setClientHeight(height);
+    m_listPage->setBounds(0, 0, width, height);
+    m_patientPage->setBounds(0, 0, width, height);
+}
+
+void LexoriaWindow::showList()
+{
+    const int64_t id = m_patientPage->patient().id;
+    if (m_patientPage->isVisible())
+        tell(m_patientPage->keepSettings(), TMsgDlgType::mtWarning);
+    m_patientPage->hide();
+    m_listPage->show();
+    m_listPage->refill(id);
+    m_listPage->list()->setFocus();
+}
+
+void LexoriaWindow::showPatient(int64_t patientId)
+{
+    if (std::optional<Patient> patient = m_caseload.patient(patientId))
+        showPatient(*patient);
+}
+
+void LexoriaWindow::showPatient(const Patient& patient)
+{
+    m_listPage->hide();
+    m_patientPage->show(); // the panel is set while it shows, as a user sees it
+    tell(m_patientPage->open(patient), TMsgDlgType::mtWarning);
+}
+
+bool LexoriaWindow::startTraining()
+{
+    tell(m_patientPage->keepSettings(), TMsgDlgType::mtWarning);
+    if (isSoundAvailable && !isSoundAvailable()
+        && messageDlg(cp1250::fromUtf8(lextext::noSound()), TMsgDlgType::mtWarning, mbYes | mbCancel) != mrYes)
+        return false;
+    if (!runTraining)
+        return false;
+    const Patient patient = m_patientPage->patient();
+    TrainingOutcome outcome = runTraining(patient);
+    if (outcome.result != 0 && !outcome.isDelivered) {
+        tell(lextext::trainingFailed(), TMsgDlgType::mtError);
+        return false;
+    }
+    if (std::optional<Patient> updated = m_caseload.patient(patient.id))
+        m_patientPage->refresh(*updated);
+    else
+        m_patientPage->refreshHistory();
+    if (outcome.isDelivered && showsResults)
+        showResults(outcome.record, outcome.saved.message);
+    else
+        tell(outcome.saved.message, TMsgDlgType::mtWarning);
+    return true;
+}
+
+void LexoriaWindow::showResults(const TrainingRecord& record, const std::string& note)
+{
+    ResultsWindow window(nullptr, m_patientPage->patient().name, record, note);
+    window.showModal();
+}

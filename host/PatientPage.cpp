@@ -1,0 +1,137 @@
+#include "host/PatientPage.h"
+
+#include "host/Caseload.h"
+#include "host/ControlParts.h"
+#include "host/LexoriaTexts.h"
+#include "host/TrainingSummary.h"
+#include "settings/TTavikPanelForm.h"
+#include "support/Cp1250.h"
+
+#include <algorithm>
+
+using namespace parts;
+
+namespace {
+
+constexpr int kPanelTop = 84;
+constexpr int kButtonWidth = 220;
+
+} // namespace
+
+PatientPage::PatientPage(TComponent* owner, Caseload& caseload, TTavikPanelForm& settingsForm)
+    : TPanel(owner)
+    , m_caseload(caseload)
+    , m_form(settingsForm)
+    , m_panel(settingsForm.Panel_Tavik)
+{
+    setBevelOuter(TBevelCut::bvNone);
+    m_defaults = readSettings(m_form);
+    m_heading = label(*this, "", kMargin, kMargin);
+    setHeadingFont(*m_heading, 16);
+    m_note = label(*this, "", kMargin, kMargin + 36);
+    m_panelHome = m_panel->parent();
+    m_panel->freeNotification(this);
+    if (m_panelHome)
+        m_panelHome->freeNotification(this);
+    m_panel->setParent(this);
+    m_panel->setBounds(kMargin, kPanelTop, m_panel->width(), m_panel->height());
+    m_panel->show();
+
+    const int buttonLeft = m_panel->left() + m_panel->width() + kMargin;
+    m_start = button(*this, lextext::kStartTraining, Bounds(buttonLeft, kPanelTop, kButtonWidth, kButtonHeight));
+    m_start->setDefault(true);
+    m_results = button(*this, lextext::kShowResults,
+        Bounds(buttonLeft, kPanelTop + kButtonHeight + kGap, kButtonWidth, kButtonHeight));
+    m_back = button(
+        *this, lextext::kBack, Bounds(buttonLeft, kPanelTop + 2 * (kButtonHeight + kGap), kButtonWidth, kButtonHeight));
+    m_back->setCancel(true);
+
+    const int historyTop = kPanelTop + m_panel->height() + kMargin;
+    setHeadingFont(*label(*this, lextext::kLastTrainings, kMargin, historyTop), kFontPoints);
+    m_historyList = listBox(*this,
+        Bounds(kMargin, historyTop + 26, buttonLeft + kButtonWidth - kMargin, kHistoryRows / 2 * kRowHeight + 4));
+    m_historyList->setName("History");
+    m_historyList->setColumnWidths({ 170, 120, 90, 90, 150 });
+
+    m_start->onClick = [this](TObject*) {
+        if (onStart)
+            onStart();
+    };
+    m_back->onClick = [this](TObject*) {
+        if (onBack)
+            onBack();
+    };
+    m_results->onClick = [this](TObject*) { showSelectedTraining(); };
+    m_historyList->onDblClick = [this](TObject*) { showSelectedTraining(); };
+    setBounds(0, 0, buttonLeft + kButtonWidth + kMargin, m_historyList->top() + m_historyList->height() + kMargin);
+}
+
+PatientPage::~PatientPage()
+{
+    returnPanel();
+}
+
+void PatientPage::returnPanel()
+{
+    if (!m_panel)
+        return;
+    m_panel->removeFreeNotification(this);
+    m_panel->setParent(m_panelHome);
+    m_panel = nullptr;
+}
+
+void PatientPage::notification(TComponent* destroyed)
+{
+    TPanel::notification(destroyed);
+    if (destroyed == m_panel)
+        m_panel = nullptr;
+    if (destroyed == m_panelHome)
+        m_panelHome = nullptr;
+}
+
+std::string PatientPage::open(const Patient& patient)
+{
+    m_patient = patient;
+    m_heading->setCaption(cp1250::fromUtf8(patient.name));
+    m_note->setCaption(cp1250::fromUtf8(patient.note.empty() ? "" : std::string(lextext::kNote) + ": " + patient.note));
+    const SettingList stored = m_caseload.settingsOf(patient.id);
+    // The panel's defaults first, so that nothing of the previous patient stays where this one
+    // has no value of their own.
+    restoreSettings(m_form, m_defaults);
+    std::vector<std::string> refused = restoreSettings(m_form, stored);
+    std::vector<std::string> captions;
+    for (const std::string& name : refused)
+        captions.push_back(settingCaption(m_form, name));
+    refreshHistory();
+    m_start->setFocus();
+    return captions.empty() ? std::string() : lextext::settingsRefused(captions);
+}
+
+void PatientPage::refresh(const Patient& patient)
+{
+    m_patient = patient;
+    refreshHistory();
+}
+
+std::string PatientPage::keepSettings()
+{
+    return m_caseload.saveSettings(m_patient.id, readSettings(m_form));
+}
+
+void PatientPage::refreshHistory()
+{
+    m_history = m_caseload.lastTrainings(m_patient.id, kHistoryRows);
+    std::vector<std::string> rows;
+    for (const TrainingRecord& record : m_history)
+        rows.push_back(cp1250::fromUtf8(summarytext::historyRow(record)));
+    m_historyList->setItems(rows);
+    m_historyList->setItemIndex(rows.empty() ? -1 : 0);
+    m_results->setEnabled(!rows.empty());
+}
+
+void PatientPage::showSelectedTraining()
+{
+    const int index = m_historyList->itemIndex();
+    if (index >= 0 && index < int(m_history.size()) && onShowTraining)
+        onShowTraining(m_history[size_t(index)]);
+}
