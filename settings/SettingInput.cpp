@@ -68,6 +68,8 @@ bool pick(TComboBox& list, int index, std::string* error)
 {
     if (index < 0 || index >= int(list.items().size()))
         return fail(error, "the list has no item " + std::to_string(index));
+    if (list.itemIndex() == index && !list.droppedDown())
+        return true;
     if (!list.droppedDown())
         Input::click(list);
     const TRect open = list.listRect();
@@ -231,9 +233,13 @@ const TControl* rowLabel(const TControl& control)
 
 SettingList inPanelOrder(const TTavikPanelForm& form, const SettingList& settings)
 {
-    SettingList ordered = settings;
-    std::stable_sort(ordered.begin(), ordered.end(),
-        [&form](const auto& a, const auto& b) { return stepOf(form, a.first) < stepOf(form, b.first); });
+    std::vector<std::pair<int, size_t>> steps;
+    for (size_t i = 0; i < settings.size(); ++i)
+        steps.emplace_back(stepOf(form, settings[i].first), i);
+    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    SettingList ordered;
+    for (const auto& [step, index] : steps)
+        ordered.push_back(settings[index]);
     return ordered;
 }
 
