@@ -40,7 +40,8 @@ void loadLevels(TTavikPanelForm& form)
 
 std::string scratchDatabase(const char* name)
 {
-    std::string path = (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()) + ".db")).string();
+    std::string path
+        = (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()) + ".db")).string();
     std::filesystem::remove(path);
     return path;
 }

@@ -112,8 +112,10 @@ TEST_F(HostOnScreen, APatientWithAPolishNameIsAddedTrainedAndKept)
     const std::string shot = std::string(TAVIK_BUILD_FOLDER) + "/lexoria-screen.png";
     EXPECT_EQ(runToEnd({ imageMagick("import"), "-window", "root", shot }, env()), 0);
     key("Return"); // OK
+    ASSERT_TRUE(waitForWindows(1)) << "the results window stayed";
     key("Escape"); // "Wróć"
     key("Escape"); // "Zamknij"
+    ASSERT_TRUE(waitForWindows(2)) << "no question before the program ends";
     key("Return"); // yes, end the program
     EXPECT_EQ(program.waitExit(10000), 0) << program.output();
 
