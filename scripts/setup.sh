@@ -20,6 +20,8 @@ packages=(
   espeak-ng fonts-noto-color-emoji
   # the therapist's PDF reports, and rendering them in the tests
   libcairo2-dev poppler-utils
+  # the documents folder exports go to by default
+  xdg-user-dirs
 )
 
 missing=()
