@@ -61,7 +61,8 @@ void prepareFile(const std::string& path)
         return;
     }
     struct stat info { };
-    if (::stat(path.c_str(), &info) == 0 && info.st_uid == geteuid() && (info.st_mode & 077) != 0)
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid()
+        && (info.st_mode & 077) != 0)
         ::chmod(path.c_str(), info.st_mode & 0700);
 }
 

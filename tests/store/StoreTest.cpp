@@ -238,6 +238,17 @@ TEST_F(StoreTest, TheDatabaseIsPrivateToItsOwner)
     EXPECT_EQ(info.st_mode & 0077, 0u);
 }
 
+TEST_F(StoreTest, AFolderGivenAsTheDatabaseIsRefusedAndLeftAsItIs)
+{
+    std::string folder = file("folder.db");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(kindOf([&] { Store::open(folder); }), Kind::CannotOpen);
+    struct stat info { };
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0755u);
+}
+
 TEST_F(StoreTest, TheDefaultDatabaseLivesInTheDataHomeWhichIsCreated)
 {
     EXPECT_EQ(Store::defaultDatabasePath(), file("data") + "/lexoria/lexoria.db");
