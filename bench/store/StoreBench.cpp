@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 #include <unistd.h>
@@ -164,12 +165,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (!run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions the median stands for a benchmark; without, its one run.
+        for (const Run& run : runs) {
+            bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !isMedian))
+                continue;
+            if (isMedian || !medians.count(run.run_name.str()))
+                times[run.run_name.str()] = run.GetAdjustedRealTime();
+            if (isMedian)
+                medians.insert(run.run_name.str());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times; // in the unit of each benchmark (ms here)
+    std::set<std::string> medians;
 };
 
 void printRatio(const RatioReporter& reporter, const char* name, const char* floor, double goalMs)
