@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TrainingState.h"
 #include "material/CElement.h"
 
 #include <array>
@@ -10,8 +11,7 @@
 // machine while the screen is shown.
 struct CCwiczenie {
     static constexpr int kSlots = 6;
-    // The state codes the engine itself sets, at the end of a training.
-    static constexpr int32_t kStateEnding = 8;
+    // The countdown of the end the engine itself sets.
     static constexpr int32_t kEndingPhase = 7;
 
     // items[f][s]: field f (CElement::Field order) of element 0 of the set in slot s.
@@ -25,16 +25,16 @@ struct CCwiczenie {
     int32_t clickRow = 0;
     int32_t clickSlot = 0;
     int32_t answersGiven = 0;
-    std::array<int32_t, kSlots> setIndex {}; // each slot's set index in the level
-    int32_t sentenceSet = -1;                // sentences: set index of slot 0; otherwise -1
-    int32_t replaceSlot = 0;                 // the slot the window asks to be refilled
-    int32_t phase = 0;                       // countdown of the window's state, in ticks
-    double pauseTime = 0;                    // days of this task that are no reaction time
-    double startTime = 0;                    // time of day from which the reaction time runs
-    int32_t state = 0;                       // the window's state code
+    std::array<int32_t, kSlots> setIndex {};        // each slot's set index in the level
+    int32_t sentenceSet = -1;                       // sentences: set index of slot 0; otherwise -1
+    int32_t replaceSlot = 0;                        // the slot the window asks to be refilled
+    int32_t phase = 0;                              // countdown of the window's state, in ticks
+    double pauseTime = 0;                           // days of this task that are no reaction time
+    double startTime = 0;                           // time of day from which the reaction time runs
+    TrainingState state = TrainingState::Answering; // the window's state
     bool correct = false;
     int32_t pauses = 0;
-    int32_t savedState = 0;
+    TrainingState savedState = TrainingState::Answering;
     int32_t savedPhase = 0;
     int32_t timeExceeded = 0; // 0 or 1
     int32_t corrections = 0;

@@ -65,7 +65,7 @@ void CTavik::newTask(int32_t level, bool fromMap)
     // With answers, a level out of material is decided as before.
     if (answers.empty() && material.levels[level].used.empty() && !canFillScreen(level)) {
         level = moveToUsableLevel(level, fromMap);
-        if (task.state == CCwiczenie::kStateEnding)
+        if (task.state == TrainingState::Ending)
             return;
     }
     if (hasMaterialFor(level) && fillTask(level))
@@ -78,13 +78,13 @@ void CTavik::newTask(int32_t level, bool fromMap)
     }
     int32_t next = levelChange(level, fromMap);
     material.clearUsed(next);
-    if (task.state == CCwiczenie::kStateEnding) {
+    if (task.state == TrainingState::Ending) {
         fillTask(next);
         return;
     }
     if (!canFillScreen(next)) {
         next = moveToUsableLevel(next, fromMap);
-        if (task.state == CCwiczenie::kStateEnding)
+        if (task.state == TrainingState::Ending)
             return;
         material.clearUsed(next);
     }
@@ -381,7 +381,7 @@ void CTavik::endTraining()
         m_window->blankControlBar();
     }
     task.phase = CCwiczenie::kEndingPhase;
-    task.state = CCwiczenie::kStateEnding;
+    task.state = TrainingState::Ending;
 }
 
 int32_t CTavik::chooseTarget(int32_t count)

@@ -4,7 +4,7 @@
 
 #include "controlbar/AskTempo.h"
 #include "controlbar/ControlPanel.h"
-#include "screen/TrainingState.h"
+#include "engine/TrainingState.h"
 #include "screen/cleverlabel/UntCleverLabel.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // the target frame, the pause and the stop.
 #include "screen/TrainingFlow.h"
 
-#include "screen/TrainingState.h"
+#include "engine/TrainingState.h"
 #include "support/Clock.h"
 #include "support/Cp1250.h"
 #include "support/DateTime.h"
@@ -76,10 +76,10 @@ void TrainingFlow::close(ResultsCallback callback)
 
 void TrainingFlow::tick()
 {
-    using namespace TrainingState;
+    using enum TrainingState;
     // The states that count their phase down and then run their end action.
     struct Countdown {
-        int32_t state;
+        TrainingState state;
         bool addPause; // the state's time is no reaction time
         void (TrainingFlow::*end)();
     };

@@ -61,7 +61,7 @@ public:
     void presentAgain();
     void finishScreen(const std::string& message, int n);
     void startTimeout();
-    void showCorrectAnswer(int n, int32_t next);
+    void showCorrectAnswer(int n, TrainingState next);
     // Right when the cursor stands on the target; counted and recorded, nothing painted.
     bool judgeAnswer();
 

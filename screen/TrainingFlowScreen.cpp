@@ -2,8 +2,8 @@
 // cursor, the judging of an answer, the two ways a found photo goes and the recording.
 #include "screen/TrainingFlow.h"
 
+#include "engine/TrainingState.h"
 #include "material/MaterialKind.h"
-#include "screen/TrainingState.h"
 #include "support/Clock.h"
 #include "support/Log.h"
 
@@ -300,7 +300,7 @@ void TrainingFlow::startTimeout()
     placeCursor(1, 0, false);
 }
 
-void TrainingFlow::showCorrectAnswer(int n, int32_t next)
+void TrainingFlow::showCorrectAnswer(int n, TrainingState next)
 {
     CCwiczenie& t = m_engine.task;
     t.phase = wait(n);

@@ -1,5 +1,5 @@
+#include "engine/TrainingState.h"
 #include "screen/TTavikMainForm.h"
-#include "screen/TrainingState.h"
 #include "settings/TTavikPanelForm.h"
 #include "tools/archive/ArchiveWriter.h"
 #include "tools/archive/WaveImage.h"

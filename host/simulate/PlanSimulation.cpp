@@ -1,8 +1,8 @@
 #include "host/simulate/PlanSimulation.h"
 
+#include "engine/TrainingState.h"
 #include "host/ResultsPrinter.h"
 #include "screen/TTavikMainForm.h"
-#include "screen/TrainingState.h"
 #include "settings/SettingInput.h"
 #include "settings/TTavikPanelForm.h"
 #include "support/Cp1250.h"

@@ -87,7 +87,7 @@ TEST_F(Generation, EveryScreenComesFromOneGroupAndAPassNeverRepeatsASet)
             engine->answers.clear();
             answers(7, 3); // 70 %: every decision keeps the level
             engine->newScreenTask();
-            ASSERT_NE(engine->task.state, CCwiczenie::kStateEnding);
+            ASSERT_NE(engine->task.state, TrainingState::Ending);
             if (decisions != before)
                 pass.clear();
             ASSERT_EQ(engine->task.count, 4);
@@ -191,7 +191,7 @@ TEST_F(Generation, EmptyOrMissingLevelIsDecidedAtOnceWithoutADraw)
     Lcg before = engine->random();
     engine->newScreenTask();
     EXPECT_EQ(decisions, 1);
-    EXPECT_EQ(engine->task.state, CCwiczenie::kStateEnding);
+    EXPECT_EQ(engine->task.state, TrainingState::Ending);
     EXPECT_EQ(engine->task.phase, CCwiczenie::kEndingPhase);
     EXPECT_EQ(engine->task.count, 0);
     EXPECT_EQ(drawsSince(before, 10), 0);

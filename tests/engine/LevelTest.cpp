@@ -85,14 +85,14 @@ TEST_F(Levels, SetsModeMovesWithinTheKindOnly)
     EXPECT_EQ(engine->props.PoziomMat, 1);
     EXPECT_EQ(settings.texts["EPoziomMaterial"], "2");
     EXPECT_EQ(settings.positions["UDPoziomMaterial"], 2);
-    EXPECT_NE(engine->task.state, CCwiczenie::kStateEnding);
+    EXPECT_NE(engine->task.state, TrainingState::Ending);
 
     // The last sentence level passed above the upper threshold: the training ends, although
     // verb levels lie beyond it.
     answers(10, 0);
     EXPECT_EQ(engine->levelChange(3, false), 3);
     EXPECT_EQ(engine->props.PoziomMat, 1);
-    EXPECT_EQ(engine->task.state, CCwiczenie::kStateEnding);
+    EXPECT_EQ(engine->task.state, TrainingState::Ending);
     EXPECT_EQ(engine->task.phase, CCwiczenie::kEndingPhase);
     EXPECT_EQ(window.calls.front(), "messages KONIEC TRENINGU|");
 }

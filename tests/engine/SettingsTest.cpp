@@ -126,14 +126,14 @@ TEST_F(Settings, StartTrainingBeginsAFreshPass)
     engine->levelDecision = 'N';
     engine->taskCounter = 4;
     engine->pauseTotal = 0.5;
-    engine->task.state = 9;
+    engine->task.state = TrainingState::NextTarget;
     engine->startTraining();
     for (const CPoziom& level : engine->material.levels)
         EXPECT_TRUE(level.used.empty());
     EXPECT_EQ(engine->levelDecision, 0);
     EXPECT_EQ(engine->taskCounter, 0);
     EXPECT_EQ(engine->pauseTotal, 0);
-    EXPECT_EQ(engine->task.state, 0);
+    EXPECT_EQ(engine->task.state, TrainingState::Answering);
     EXPECT_EQ(engine->task.target, -1);
 }
 

@@ -42,7 +42,7 @@ protected:
         engine->props.Poziom = engine->levelCounts.realIndex(kind, 0);
     }
 
-    bool ended() const { return engine->task.state == CCwiczenie::kStateEnding; }
+    bool ended() const { return engine->task.state == TrainingState::Ending; }
 
     // The screen shows count distinct sets, distinct pictures, and for verbs one group.
     void expectSoundScreen(int32_t count) const

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace TrainingState;
+using enum TrainingState;
 
 class Devices : public WindowFixture {
 protected:

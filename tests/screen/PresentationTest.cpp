@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace TrainingState;
+using enum TrainingState;
 
 struct TextCase {
     const char* name;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace TrainingState;
+using enum TrainingState;
 
 class Recording : public WindowFixture {
 protected:

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace TrainingState;
+using enum TrainingState;
 
 class StateMachine : public WindowFixture {
 protected:

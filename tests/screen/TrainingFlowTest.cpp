@@ -1,7 +1,7 @@
 // The training flow without a window: a view that records what it is asked to show, an engine
 // on a small archive, fake settings and a clock moved by hand.
 #include "screen/TrainingFlow.h"
-#include "screen/TrainingState.h"
+#include "engine/TrainingState.h"
 #include "support/DateTime.h"
 #include "tests/engine/FakeSettings.h"
 #include "tests/material/MaterialFixture.h"
@@ -188,7 +188,7 @@ TEST_F(TrainingFlowTest, ARightAnswerTakesTheFoundPhotoOffAndAWrongOneAsksAgain)
     struct Case {
         bool right;
         const char* frame;
-        int32_t afterJudging;
+        TrainingState afterJudging;
         int removed;
     };
     for (const Case& c :

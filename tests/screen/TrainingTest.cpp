@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace TrainingState;
+using enum TrainingState;
 
 class Training : public WindowFixture { };
 

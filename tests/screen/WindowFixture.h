@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/TrainingState.h"
 #include "screen/TTavikMainForm.h"
-#include "screen/TrainingState.h"
 #include "settings/TTavikPanelForm.h"
 #include "tests/material/MaterialFixture.h"
 #include "widgets/EventLoop.h"
@@ -59,7 +59,7 @@ protected:
     // The target photo clicked (correct) or the photo after it (wrong).
     void clickPhoto(bool correct);
 
-    int32_t state() const { return window->engine.task.state; }
+    TrainingState state() const { return window->engine.task.state; }
     CCwiczenie& task() { return window->engine.task; }
 
     // Without a modal loop: the window shown, then the event loop run until reached() (or the

@@ -6,8 +6,8 @@
 #include "tools/archive/WaveImage.h"
 #include "tools/gallery/GalleryPage.h"
 
+#include "engine/TrainingState.h"
 #include "screen/TTavikMainForm.h"
-#include "screen/TrainingState.h"
 #include "settings/TTavikPanelForm.h"
 #include "support/Cp1250.h"
 #include "support/ProcessInfo.h"
@@ -152,7 +152,7 @@ private:
     }
 
     std::string m_archive;
-    int32_t m_reported = -1;
+    int32_t m_reported = -1; // the state code last reported
 };
 
 void ScreenPage::applyOptions()
@@ -178,9 +178,9 @@ void ScreenPage::applyOptions()
 void ScreenPage::reportChanges()
 {
     auto report = [this] {
-        if (engine.task.state == m_reported)
+        if (static_cast<int32_t>(engine.task.state) == m_reported)
             return;
-        m_reported = engine.task.state;
+        m_reported = static_cast<int32_t>(engine.task.state);
         reportState("training state " + std::to_string(m_reported));
     };
     TNotifyEvent tick = tickTimer()->onTimer;

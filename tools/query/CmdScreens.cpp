@@ -83,7 +83,7 @@ int runScreens(CTavik& engine, const Options& options)
     };
     for (int32_t screen = 0; screen < options.screens; ++screen) {
         engine.newScreenTask();
-        bool ended = engine.task.state == CCwiczenie::kStateEnding;
+        bool ended = engine.task.state == TrainingState::Ending;
         if (ended)
             printRecord({ "end" });
         // The window draws the target of a new screen over the slots in use; none, no draw.
