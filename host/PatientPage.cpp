@@ -2,12 +2,15 @@
 
 #include "host/Caseload.h"
 #include "host/ControlParts.h"
+#include "host/HistoryExport.h"
 #include "host/LexoriaTexts.h"
 #include "host/TrainingSummary.h"
 #include "settings/TTavikPanelForm.h"
+#include "support/Clock.h"
 #include "support/Cp1250.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace parts;
 
@@ -15,6 +18,7 @@ namespace {
 
 constexpr int kPanelTop = 84;
 constexpr int kButtonWidth = 220;
+constexpr int kHistoryHeight = 280; // until the page is given its size
 
 } // namespace
 
@@ -46,12 +50,18 @@ PatientPage::PatientPage(TComponent* owner, Caseload& caseload, TTavikPanelForm&
         *this, lextext::kBack, Bounds(buttonLeft, kPanelTop + 2 * (kButtonHeight + kGap), kButtonWidth, kButtonHeight));
     m_back->setCancel(true);
 
-    const int historyTop = kPanelTop + m_panel->height() + kMargin;
-    setHeadingFont(*label(*this, lextext::kLastTrainings, kMargin, historyTop), kFontPoints);
-    m_historyList = listBox(*this,
-        Bounds(kMargin, historyTop + 26, buttonLeft + kButtonWidth - kMargin, kHistoryRows / 2 * kRowHeight + 4));
-    m_historyList->setName("History");
-    m_historyList->setColumnWidths({ 170, 120, 90, 90, 150 });
+    m_historyView = new HistoryView(this);
+    m_historyView->setName("History");
+    m_historyView->setParent(this);
+    m_historyView->setBounds(kMargin, historyTop(), buttonLeft + kButtonWidth - kMargin, kHistoryHeight);
+    m_historyView->onOpenTraining = [this](const TrainingRecord& record) {
+        if (onShowTraining)
+            onShowTraining(record);
+    };
+    m_historyView->onExportCsv = [this] { historyexport::exportCsv(this, m_patient, m_history, Now()); };
+    m_historyView->onReport = [this] {
+        historyexport::exportReport(this, m_patient, m_historyView->shown(), m_historyView->filter(), Now());
+    };
 
     m_start->onClick = [this](TObject*) {
         if (onStart)
@@ -62,8 +72,7 @@ PatientPage::PatientPage(TComponent* owner, Caseload& caseload, TTavikPanelForm&
             onBack();
     };
     m_results->onClick = [this](TObject*) { showSelectedTraining(); };
-    m_historyList->onDblClick = [this](TObject*) { showSelectedTraining(); };
-    setBounds(0, 0, buttonLeft + kButtonWidth + kMargin, m_historyList->top() + m_historyList->height() + kMargin);
+    setBounds(0, 0, buttonLeft + kButtonWidth + kMargin, m_historyView->top() + m_historyView->height() + kMargin);
 }
 
 PatientPage::~PatientPage()
@@ -78,6 +87,19 @@ void PatientPage::returnPanel()
     m_panel->removeFreeNotification(this);
     m_panel->setParent(m_panelHome);
     m_panel = nullptr;
+}
+
+int PatientPage::historyTop() const
+{
+    return kPanelTop + (m_panel ? m_panel->height() : 0) + kMargin;
+}
+
+void PatientPage::resized()
+{
+    TPanel::resized();
+    if (m_historyView)
+        m_historyView->setBounds(
+            kMargin, historyTop(), std::max(0, width() - 2 * kMargin), std::max(0, height() - historyTop() - kMargin));
 }
 
 void PatientPage::notification(TComponent* destroyed)
@@ -120,18 +142,22 @@ std::string PatientPage::keepSettings()
 
 void PatientPage::refreshHistory()
 {
-    m_history = m_caseload.lastTrainings(m_patient.id, kHistoryRows);
-    std::vector<std::string> rows;
-    for (const TrainingRecord& record : m_history)
-        rows.push_back(cp1250::fromUtf8(summarytext::historyRow(record)));
-    m_historyList->setItems(rows);
-    m_historyList->setItemIndex(rows.empty() ? -1 : 0);
-    m_results->setEnabled(!rows.empty());
+    m_history = m_caseload.lastTrainings(m_patient.id, std::numeric_limits<int>::max());
+    m_historyView->setTrainings(m_history, Now());
+    TListView* table = m_historyView->table();
+    table->setItemIndex(table->rowCount() > 0 ? 0 : -1);
+    m_results->setEnabled(!m_history.empty());
 }
 
 void PatientPage::showSelectedTraining()
 {
-    const int index = m_historyList->itemIndex();
-    if (index >= 0 && index < int(m_history.size()) && onShowTraining)
-        onShowTraining(m_history[size_t(index)]);
+    TListView* table = m_historyView->table();
+    const int index = table->itemIndex();
+    if (index < 0 || !onShowTraining)
+        return;
+    for (const TrainingRecord& record : m_history)
+        if (record.id == table->row(index).tag) {
+            onShowTraining(record);
+            return;
+        }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/history/HistoryView.h"
 #include "host/store/Patient.h"
 #include "host/store/TrainingRecord.h"
 #include "settings/SettingInput.h"
@@ -20,8 +21,6 @@ class TTavikPanelForm;
 // (returnPanel) before the module destroys its forms.
 class PatientPage : public TPanel {
 public:
-    static constexpr int kHistoryRows = 8;
-
     PatientPage(TComponent* owner, Caseload& caseload, TTavikPanelForm& settingsForm);
     ~PatientPage() override;
 
@@ -40,7 +39,7 @@ public:
     const std::vector<TrainingRecord>& history() const { return m_history; }
     TButton* startButton() const { return m_start; }
     TButton* backButton() const { return m_back; }
-    TListBox* historyList() const { return m_historyList; }
+    HistoryView* historyView() const { return m_historyView; }
 
     std::function<void()> onStart;
     std::function<void()> onBack;
@@ -48,9 +47,11 @@ public:
 
 protected:
     void notification(TComponent* destroyed) override;
+    void resized() override;
 
 private:
     void showSelectedTraining();
+    int historyTop() const; // below the settings panel
 
     Caseload& m_caseload;
     TTavikPanelForm& m_form;
@@ -64,5 +65,5 @@ private:
     TButton* m_start = nullptr;
     TButton* m_results = nullptr;
     TButton* m_back = nullptr;
-    TListBox* m_historyList = nullptr;
+    HistoryView* m_historyView = nullptr;
 };

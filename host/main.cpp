@@ -9,6 +9,7 @@
 #include "host/ModuleLibrary.h"
 #include "host/PatientPage.h"
 #include "host/TrainingRunner.h"
+#include "host/report/ReportCommand.h"
 #include "settings/SettingInput.h"
 #include "settings/TTavikPanelForm.h"
 #include "support/CommandLine.h"
@@ -36,12 +37,15 @@ struct Options {
     int answers = 4;
     int width = 1024;
     int height = 768;
+    std::optional<ReportRequest> report; // --report or --export-csv: written without the module
 };
 
 CommandLine commandLine()
 {
     return CommandLine("lexoria",
-        "lexoria [--db PATH]\nlexoria --headless [--db PATH] [--patient NAME] [--set NAME=VALUE ...] [--answers N] "
+        "lexoria [--db PATH]\nlexoria --report PATIENT --out FILE.pdf [--from DATE] [--to DATE] [--db PATH]\n"
+        "lexoria --export-csv PATIENT --out FILE.csv [--db PATH]\nlexoria --headless [--db PATH] [--patient NAME] "
+        "[--set NAME=VALUE ...] [--answers N] "
         "[--size WxH]",
         {
             { "db", CommandLine::Argument::Required, "PATH",
@@ -55,10 +59,47 @@ CommandLine commandLine()
             { "answers", CommandLine::Argument::Required, "N",
                 "headless: Enter N times, 5 s apart, then Esc (default 4)" },
             { "size", CommandLine::Argument::Required, "WxH", "headless: the screen's size (default 1024x768)" },
+            { "report", CommandLine::Argument::Required, "PATIENT",
+                "write the patient's progress report (PDF) to --out" },
+            { "export-csv", CommandLine::Argument::Required, "PATIENT",
+                "write the patient's trainings as CSV to --out" },
+            { "out", CommandLine::Argument::Required, "FILE", "the file --report or --export-csv writes" },
+            { "from", CommandLine::Argument::Required, "DATE", "--report: the first day (31.12.2026 or 2026-12-31)" },
+            { "to", CommandLine::Argument::Required, "DATE", "--report: the last day" },
         },
         "On a display the program shows the patients; Esc or closing the window ends it after a question. "
         "Exit status: 0 done, 1 the module or the screen could not be used (or a headless training delivered no "
         "results), 2 a rejected argument.");
+}
+
+// --report PATIENT / --export-csv PATIENT with --out FILE [--from DATE --to DATE]; the exit
+// status when they are given wrongly.
+std::optional<int> parseReport(const CommandLine& line, const CommandLine::Result& r, Options& o)
+{
+    bool pdf = r.has("report"), csv = r.has("export-csv");
+    if (!pdf && !csv) {
+        for (const char* name : { "out", "from", "to" })
+            if (r.has(name))
+                return line.reject(std::string("--") + name, "is taken only with --report or --export-csv");
+        return std::nullopt;
+    }
+    if (pdf && csv)
+        return line.reject("--report", "and --export-csv are one at a time");
+    if (o.headless)
+        return line.reject("--headless", "is not taken with --report or --export-csv");
+    if (!r.has("out") || r.value("out").empty())
+        return line.reject(pdf ? "--report" : "--export-csv", "needs --out FILE");
+    if (csv && (r.has("from") || r.has("to")))
+        return line.reject(r.has("from") ? "--from" : "--to", "is taken only with --report");
+    ReportRequest request;
+    request.kind = pdf ? ReportRequest::Kind::pdf : ReportRequest::Kind::csv;
+    request.database = r.value("db");
+    request.patient = r.value(pdf ? "report" : "export-csv");
+    request.out = r.value("out");
+    request.from = r.value("from");
+    request.to = r.value("to");
+    o.report = request;
+    return std::nullopt;
 }
 
 // The options, or the exit status when the program should end at once.
@@ -97,6 +138,8 @@ std::optional<int> parse(int argc, char** argv, Options& o)
         o.width = size->first;
         o.height = size->second;
     }
+    if (std::optional<int> status = parseReport(line, r, o))
+        return status;
     if (!o.headless)
         for (const char* name : { "patient", "set", "answers", "size" })
             if (r.has(name))
@@ -227,6 +270,12 @@ int main(int argc, char** argv)
     if (std::optional<int> status = parse(argc, argv, o))
         return *status;
     std::setlocale(LC_ALL, "");
+    if (o.report) {
+        ReportOutcome outcome = runReportRequest(*o.report, dateTimeFromTimeT(std::time(nullptr)));
+        std::fprintf(outcome.exitStatus == 0 ? stdout : stderr, "%s%s\n",
+            outcome.exitStatus == 0 ? "" : "lexoria: ", outcome.message.c_str());
+        return outcome.exitStatus;
+    }
     std::string whyNoLog;
     if (hostenv::prepareAppData(&whyNoLog).empty())
         std::fprintf(stderr, "lexoria: %s\n", whyNoLog.c_str());

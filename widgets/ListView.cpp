@@ -421,7 +421,7 @@ void TListView::paintHeadings(TCanvas& c) const
         TRect h = headingRect(i);
         h.right = std::min(h.right, rowsRect().right);
         if (h.isEmpty())
-            break;
+            continue; // a column of no width, or one past the right edge
         TRect bevel = h;
         frame3D(c, bevel, clBtnHighlight, clBtnShadow, 1);
         int arrowSpace = i == m_sortColumn ? 14 : 0;

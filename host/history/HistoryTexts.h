@@ -33,3 +33,38 @@ inline constexpr const char* kReactionAxis = "Reakcja (s)";
 inline constexpr const char* kLevelAxis = "Poziom";
 
 } // namespace historytext
+
+#include <string>
+
+namespace historytext {
+
+inline constexpr const char* kFilePrompt = "Plik (można zmienić folder i nazwę):";
+inline constexpr const char* kHistoryFileWord = "historia";
+inline constexpr const char* kReportFileWord = "raport";
+
+inline std::string noFileName()
+{
+    return "Podaj nazwę pliku.";
+}
+inline std::string noFolder(const std::string& folder)
+{
+    return "Folder " + folder + " nie istnieje. Wybierz istniejący folder.";
+}
+inline std::string confirmOverwrite(const std::string& path)
+{
+    return "Plik " + path + " już istnieje. Zastąpić go nowym?";
+}
+inline std::string notOverwritten()
+{
+    return "Plik nie został zastąpiony. Podaj inną nazwę pliku.";
+}
+inline std::string csvSaved(size_t trainings, const std::string& path)
+{
+    return "Zapisano historię (" + std::to_string(trainings) + " treningów) w pliku " + path + ".";
+}
+inline std::string reportSaved(size_t trainings, const std::string& path)
+{
+    return "Zapisano raport (" + std::to_string(trainings) + " treningów) w pliku " + path + ".";
+}
+
+} // namespace historytext

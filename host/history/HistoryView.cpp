@@ -25,6 +25,39 @@ const HistoryPeriod periodChoices[] = { HistoryPeriod::last30Days, HistoryPeriod
 
 enum Column { date, duration, kind, photos, levels, answers, correct, score, reaction };
 
+struct ColumnLook {
+    const char* heading;
+    int width;
+    TAlignment alignment;
+    bool isEssential; // kept where the table has to be narrow
+};
+
+const ColumnLook columnLooks[] = {
+    { historytext::kDate, 140, TAlignment::taLeftJustify, true },
+    { historytext::kDuration, 70, TAlignment::taRightJustify, false },
+    { historytext::kKind, 130, TAlignment::taLeftJustify, false },
+    { historytext::kPhotos, 74, TAlignment::taRightJustify, false },
+    { historytext::kLevels, 80, TAlignment::taCenter, true },
+    { historytext::kAnswers, 100, TAlignment::taRightJustify, false },
+    { historytext::kCorrect, 90, TAlignment::taRightJustify, true },
+    { historytext::kScore, 66, TAlignment::taRightJustify, true },
+    { historytext::kReaction, 82, TAlignment::taRightJustify, false },
+};
+
+// The columns with every one shown, or only the essential ones (the others of no width); and
+// the width of the table that shows them.
+std::vector<TListColumn> tableColumns(bool essentialOnly, int& tableWidth)
+{
+    std::vector<TListColumn> columns;
+    tableWidth = TVerticalScrollBar::defaultWidth + 6;
+    for (const ColumnLook& c : columnLooks) {
+        int w = essentialOnly && !c.isEssential ? 0 : c.width;
+        columns.push_back({ pl(c.heading), w, c.alignment });
+        tableWidth += w;
+    }
+    return columns;
+}
+
 } // namespace
 
 template <class T> T* HistoryView::add(const char* name)
@@ -42,14 +75,6 @@ HistoryView::HistoryView(TComponent* owner)
     setBoundsQuiet(0, 0, 1000, 600);
     buildFilters();
     m_table = add<TListView>("HistoryTable");
-    m_table->setColumns(
-        { { pl(historytext::kDate), 140 }, { pl(historytext::kDuration), 70, TAlignment::taRightJustify },
-            { pl(historytext::kKind), 130 }, { pl(historytext::kPhotos), 74, TAlignment::taRightJustify },
-            { pl(historytext::kLevels), 80, TAlignment::taCenter },
-            { pl(historytext::kAnswers), 100, TAlignment::taRightJustify },
-            { pl(historytext::kCorrect), 90, TAlignment::taRightJustify },
-            { pl(historytext::kScore), 66, TAlignment::taRightJustify },
-            { pl(historytext::kReaction), 82, TAlignment::taRightJustify } });
     m_table->setEmptyText(pl(historytext::kNoTrainings));
     m_table->sortBy(date, TSortOrder::descending);
     m_table->onActivate = [this](TObject*) {
@@ -124,20 +149,27 @@ void HistoryView::layoutChildren()
     m_report->setBounds(width() - buttons, 0, buttons, rowHeight);
     m_export->setBounds(width() - 2 * buttons - gap, 0, buttons, rowHeight);
     int top = rowHeight + gap, h = std::max(0, height() - top);
-    int tableWidth = 0;
-    for (const TListColumn& c : m_table->columns())
-        tableWidth += c.width;
-    tableWidth += TVerticalScrollBar::defaultWidth + 6;
-    // Side by side where the table and a chart of about its width fit, else the chart above
-    // the table, each over the whole width.
-    if (width() >= 2 * tableWidth + gap) {
-        m_table->setBounds(0, top, tableWidth, h);
-        m_chart->setBounds(tableWidth + gap, top, width() - tableWidth - gap, h);
-        return;
+    int fullWidth = 0, essentialWidth = 0;
+    std::vector<TListColumn> all = tableColumns(false, fullWidth);
+    std::vector<TListColumn> essential = tableColumns(true, essentialWidth);
+    // Side by side where the whole table and a chart of about its width fit; else the chart
+    // above the whole table where there is height for both; else side by side with the table's
+    // essential columns only.
+    if (width() >= 2 * fullWidth + gap) {
+        m_table->setColumns(all);
+        m_table->setBounds(0, top, fullWidth, h);
+        m_chart->setBounds(fullWidth + gap, top, width() - fullWidth - gap, h);
+    } else if (h >= 480) {
+        m_table->setColumns(all);
+        int chartHeight = h * 2 / 5;
+        m_chart->setBounds(0, top, width(), chartHeight);
+        m_table->setBounds(0, top + chartHeight + gap, width(), std::max(0, h - chartHeight - gap));
+    } else {
+        m_table->setColumns(essential);
+        int tableWidth = std::min(essentialWidth, width() / 2);
+        m_table->setBounds(width() - tableWidth, top, tableWidth, h);
+        m_chart->setBounds(0, top, std::max(0, width() - tableWidth - gap), h);
     }
-    int chartHeight = h * 2 / 5;
-    m_chart->setBounds(0, top, width(), chartHeight);
-    m_table->setBounds(0, top + chartHeight + gap, width(), std::max(0, h - chartHeight - gap));
 }
 
 void HistoryView::setTrainings(std::vector<TrainingRecord> trainings, double today)

@@ -1,57 +1,59 @@
-// The "history" page: a patient's page with the history and the progress chart, read from a
-// database (--db PATH --patient NAME), so that it can be looked at and tested headless.
+// The "history" page: the program's page of a patient read from a database (--db PATH
+// --patient NAME): the settings panel, the history with its table and the progress chart, so
+// that it can be looked at and tested headless. --size sets the window's size.
 
 #include "tools/gallery/GalleryPage.h"
 
+#include "host/Caseload.h"
+#include "host/LexoriaWindow.h"
+#include "host/PatientPage.h"
 #include "host/history/HistoryView.h"
-#include "host/store/Store.h"
+#include "settings/TTavikPanelForm.h"
 #include "support/Cp1250.h"
-#include "support/DateTime.h"
 #include "widgets/Widgets.h"
 
-#include <ctime>
 #include <stdexcept>
 
 namespace {
 
 const char* const kOptions[] = { "--db", "--patient", nullptr };
 
-class HistoryPage : public TForm {
-public:
-    HistoryPage(int width, int height, const Patient& patient, std::vector<TrainingRecord> trainings)
-        : TForm(nullptr)
+// What the program's window works on; made before the window and freed after it.
+struct PageData {
+    explicit PageData(const std::string& database)
+        : caseload(database)
     {
-        setBorderStyle(TFormBorderStyle::bsSingle);
+        // The level counts a material would give the panel.
+        panel.setLevelCount(0, 5);
+        panel.setLevelCount(1, 4);
+        panel.setLevelCount(2, 6);
+        panel.setLevelMaximum(15);
+    }
+    Caseload caseload;
+    TTavikPanelForm panel { nullptr };
+};
+
+class HistoryPage : private std::unique_ptr<PageData>, public LexoriaWindow {
+public:
+    HistoryPage(std::unique_ptr<PageData> data, const Patient& patient, int width, int height)
+        : std::unique_ptr<PageData>(std::move(data))
+        , LexoriaWindow(nullptr, get()->caseload, get()->panel)
+    {
         setCaption("tavik-gallery: history");
-        setBounds(0, 0, width, height);
-        font().setName("Arial");
-        font().setSize(11);
-        setKeyPreview(true);
-        onKeyDown = [this](TObject*, uint16_t& key, TShiftState) {
-            if (key == vk::Escape)
-                close();
-        };
-        auto* heading = new TLabel(this);
-        heading->setParent(this);
-        heading->setBounds(16, 10, width - 32, 28);
-        heading->font().setSize(16);
-        heading->font().setBold(true);
-        heading->setCaption(cp1250::fromUtf8(patient.name));
-        auto* note = new TLabel(this);
-        note->setParent(this);
-        note->setBounds(16, 42, width - 32, 20);
-        note->setCaption(cp1250::fromUtf8(patient.note.substr(0, patient.note.find('\n'))));
-        auto* view = new HistoryView(this);
-        view->setName("History");
-        view->setParent(this);
-        view->setBounds(16, 70, width - 32, height - 86);
-        view->setTrainings(std::move(trainings), dateTimeFromTimeT(std::time(nullptr)));
-        view->onOpenTraining = [](const TrainingRecord& r) { reportState("open training " + std::to_string(r.id)); };
+        showPatient(patient);
+        setClientWidth(width);
+        setClientHeight(height);
+        PatientPage* page = patientPage();
+        page->setBounds(0, 0, width, height);
+        HistoryView* view = page->historyView();
         view->onExportCsv = [] { reportState("export csv"); };
         view->onReport = [] { reportState("report pdf"); };
+        view->onOpenTraining = [](const TrainingRecord& r) { reportState("open training " + std::to_string(r.id)); };
         view->table()->onChange
             = [view](TObject*) { reportState("row " + std::to_string(view->table()->itemIndex())); };
+        page->onBack = [this] { close(); };
     }
+    ~HistoryPage() override { patientPage()->returnPanel(); }
 };
 
 std::unique_ptr<TForm> build(int width, int height)
@@ -60,14 +62,18 @@ std::unique_ptr<TForm> build(int width, int height)
     const char* name = pageOption("--patient");
     if (!db || !name)
         throw std::runtime_error("the history page needs --db PATH and --patient NAME");
-    std::unique_ptr<Store> store = Store::open(db);
-    std::optional<Patient> patient = store->findPatient(name);
+    auto data = std::make_unique<PageData>(db);
+    std::optional<Patient> patient;
+    for (const Patient& p : data->caseload.patients(true))
+        if (p.name == name)
+            patient = p;
     if (!patient)
         throw std::runtime_error(std::string("no patient \"") + name + "\" in " + db);
-    return std::make_unique<HistoryPage>(width, height, *patient, store->trainings(patient->id));
+    return std::make_unique<HistoryPage>(std::move(data), *patient, width, height);
 }
 
-GalleryPage::Registrar reg({ "history",
-    "a patient's history and progress chart from a database (--db PATH --patient NAME)", build, kOptions });
+GalleryPage::Registrar reg(
+    { "history", "a patient's page with the history and the progress chart from a database (--db PATH --patient NAME)",
+        build, kOptions });
 
 } // namespace
