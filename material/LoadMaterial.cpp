@@ -5,6 +5,7 @@
 #include "material/MaterialKind.h"
 #include "resources/Memistream.h"
 #include "resources/Resdatfile.h"
+#include "support/Cp1250.h"
 #include "support/Log.h"
 
 #include <exception>
@@ -28,6 +29,25 @@ std::string startMessage(int32_t kind)
                        "cie \xB3"
                        "adowania zasob\xF3w (")
         + kKindNames[kind] + ").";
+}
+
+// Written in place of the done message when a list gave no level: a header spelled otherwise
+// ("Poziom 1") leaves every line an item of no level.
+std::string noLevelMessage(int32_t kind)
+{
+    return cp1250::fromUtf8("Nie wczytano żadnego poziomu z ") + kMaterialListNames[kind]
+        + cp1250::fromUtf8(": żaden wiersz nie zaczyna się słowem POZIOM (") + kKindNames[kind] + ").";
+}
+
+std::string missingListMessage(const char* name)
+{
+    return cp1250::fromUtf8("Brak listy ") + name + " w archiwum.";
+}
+
+std::string failedLineMessage(int32_t kind, size_t line, const char* what)
+{
+    return cp1250::fromUtf8("Błąd w ") + kMaterialListNames[kind] + ", wiersz " + std::to_string(line) + ": "
+        + cp1250::fromUtf8(what) + ".";
 }
 
 std::string doneMessage(int32_t kind)
@@ -106,6 +126,8 @@ public:
     }
 
     void readList(std::string_view bytes, int32_t kind);
+    size_t lineNumber() const { return m_lineNumber; } // of the line being read, from 1
+    bool listHadLevels() const { return m_fileLevel >= 0; }
 
 private:
     void startLevel(int32_t kind, size_t setsAhead);
@@ -117,6 +139,7 @@ private:
     LevelCountsReceiver* m_form;
     int32_t m_globalLevel = -1;
     int32_t m_fileLevel = -1;
+    size_t m_lineNumber = 0;
     GroupCounter m_groups;
     std::string m_setName; // carries from sentence to sentence
 };
@@ -124,8 +147,10 @@ private:
 void ListLoader::readList(std::string_view bytes, int32_t kind)
 {
     m_fileLevel = -1;
+    m_lineNumber = 0;
     LineCursor lines(bytes);
     for (std::string_view line; lines.next(line);) {
+        ++m_lineNumber;
         if (listline::trimmedView(line).empty())
             continue;
         if (listline::isLevelMarker(line))
@@ -196,8 +221,10 @@ bool loadMaterial(const RESDATFILE& dataFile, CVektorPoziomow& material, LevelCo
     std::string* failure)
 {
     for (const char* name : kMaterialListNames) {
-        if (dataFile.FindEntry(name) < 0)
+        if (dataFile.FindEntry(name) < 0) {
+            LogWrite(kModule, missingListMessage(name));
             return fail(std::string(kLoadError) + ".", failure);
+        }
     }
     ListLoader loader(material, counts, form);
     for (int32_t kind = 0; kind < MaterialKind::Count; ++kind) {
@@ -205,10 +232,11 @@ bool loadMaterial(const RESDATFILE& dataFile, CVektorPoziomow& material, LevelCo
         try {
             memistream list(dataFile, kMaterialListNames[kind]);
             loader.readList(std::string_view(list.buffer.get(), static_cast<size_t>(list.size)), kind);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            LogWrite(kModule, failedLineMessage(kind, loader.lineNumber(), e.what()));
             return fail(std::string(kLoadError) + " (" + kKindNames[kind] + ").", failure);
         }
-        LogWrite(kModule, doneMessage(kind));
+        LogWrite(kModule, loader.listHadLevels() ? doneMessage(kind) : noLevelMessage(kind));
     }
     material.setKindOrder("2; 0; 1;");
     material.orderMap();

@@ -97,10 +97,10 @@ TEST(LoadMaterial, BuildsLevelsMapCountsAndTellsTheForm)
         log.entries(), (std::vector<std::string> { kStart[0], kDone[0], kStart[1], kDone[1], kStart[2], kDone[2] }));
 }
 
-TEST(LoadMaterial, ListsWithoutMarkersLeaveTheirKindEmpty)
+TEST(LoadMaterial, ListsWithoutMarkersLeaveTheirKindEmptyAndTheLogSaysSo)
 {
-    TempDir dir;
-    RESDATFILE archive(writeMaterialArchive(dir, "", "1. Ala <ma> kota\n", kVerbs));
+    LogCapture log;
+    RESDATFILE archive(writeMaterialArchive(log.dir(), "", "Poziom 1\n1. Ala <ma> kota\n", kVerbs));
     CVektorPoziomow m;
     LevelCounts counts;
     RecordingForm form;
@@ -111,6 +111,14 @@ TEST(LoadMaterial, ListsWithoutMarkersLeaveTheirKindEmpty)
     EXPECT_EQ(m.realLevel(0), 0);
     EXPECT_EQ(form.calls.front(), "max 1");
     EXPECT_EQ(form.calls.back(), "count 2 4");
+    EXPECT_EQ(log.entries(),
+        (std::vector<std::string> { kStart[0],
+            "Nie wczytano żadnego poziomu z lxr_Tav_ik_Wyrazenia.txt: żaden wiersz nie zaczyna się słowem POZIOM "
+            "(Wyrażenia).",
+            kStart[1],
+            "Nie wczytano żadnego poziomu z lxr_Tav_ik_Zdania.txt: żaden wiersz nie zaczyna się słowem POZIOM "
+            "(Zdania).",
+            kStart[2], kDone[2] }));
 }
 
 TEST(LoadMaterial, AMissingListLoadsNothing)
@@ -135,7 +143,9 @@ TEST(LoadMaterial, AMissingListLoadsNothing)
         EXPECT_TRUE(m.levels.empty() && m.map.empty() && form.calls.empty()) << missing;
         EXPECT_EQ(counts.total(), 0) << missing;
         EXPECT_EQ(archive.readCount(), 0) << missing;
-        EXPECT_EQ(log.entries(), std::vector<std::string> { "Wystąpił błąd przy ładowaniu zasobów." }) << missing;
+        std::vector<std::string> expected { std::string("Brak listy ") + kMaterialListNames[missing] + " w archiwum.",
+            "Wystąpił błąd przy ładowaniu zasobów." };
+        EXPECT_EQ(log.entries(), expected) << missing;
     }
 }
 
@@ -146,7 +156,9 @@ TEST(LoadMaterial, AnUnreadableArchiveFailsAtTheFirstLookup)
     CVektorPoziomow m;
     LevelCounts counts;
     EXPECT_FALSE(loadMaterial(archive, m, counts, nullptr));
-    EXPECT_EQ(log.entries(), std::vector<std::string> { "Wystąpił błąd przy ładowaniu zasobów." });
+    EXPECT_EQ(log.entries(),
+        (std::vector<std::string> {
+            "Brak listy lxr_Tav_ik_Wyrazenia.txt w archiwum.", "Wystąpił błąd przy ładowaniu zasobów." }));
 }
 
 TEST(LoadMaterial, AnErrorWhileReadingAListKeepsWhatWasAppendedAndStops)
@@ -154,13 +166,14 @@ TEST(LoadMaterial, AnErrorWhileReadingAListKeepsWhatWasAppendedAndStops)
     struct Case {
         size_t throwAt;
         const char* kindName;
+        const char* list;
         size_t levels, mapEntries;
         int32_t expressionLevels, sentenceLevels;
     } cases[] = {
         // The second call for the second expression level: that level exists, its map entry not.
-        { 4, "Wyrażenia", 2, 1, 2, 0 },
+        { 4, "Wyrażenia", "lxr_Tav_ik_Wyrazenia.txt", 2, 1, 2, 0 },
         // The first call for the second sentence level.
-        { 9, "Zdania", 5, 4, 3, 2 },
+        { 9, "Zdania", "lxr_Tav_ik_Zdania.txt", 5, 4, 3, 2 },
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -184,6 +197,7 @@ TEST(LoadMaterial, AnErrorWhileReadingAListKeepsWhatWasAppendedAndStops)
         std::vector<std::string> expected { kStart[0] };
         if (c.sentenceLevels > 0)
             expected.insert(expected.end(), { kDone[0], kStart[1] });
+        expected.push_back(std::string("Błąd w ") + c.list + ", wiersz 3: form failed.");
         expected.push_back(message);
         EXPECT_EQ(log.entries(), expected);
     }
