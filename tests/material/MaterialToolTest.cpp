@@ -59,13 +59,13 @@ TEST(Inspect, MaterialPrintsLevelsInRealOrderWithTheirSetsAndCounts)
         "counts\t2\t1\t1\n");
 }
 
-TEST(Inspect, AuditPrintsTheMissingListAndBothWriteTheModuleLog)
+TEST(Inspect, AuditPrintsTheMissingListExitsOneAndBothWriteTheModuleLog)
 {
     LogCapture log;
     std::string path = writeMaterialArchive(
         log.dir(), "POZIOM\n1. a b\n", "", "POZIOM\n1. c\n", { "fot\\b_a.jpg", "wav\\Tavik\\a_b.wav" });
     ToolRun r = inspect(log.dir(), "audit " + path);
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.out,
         "Poziom: 2\t1:\tfot\\\\c.jpg\nPoziom: 2\t1:\twav\\\\Tavik\\\\c.wav\n"
         "warning: Poziom 1: za mało zestawów na ekran 6 zdjęć (zestawów: 1)\n"
@@ -78,6 +78,12 @@ TEST(Inspect, AuditPrintsTheMissingListAndBothWriteTheModuleLog)
     // A second run through the material subcommand adds the six loading entries again.
     EXPECT_EQ(inspect(log.dir(), "material " + path).status, 0);
     EXPECT_EQ(log.entries().size(), 13u);
+
+    std::string complete
+        = writeMaterialArchive(log.dir(), "POZIOM\n1. a b\n", "", "", { "fot\\b_a.jpg", "wav\\Tavik\\a_b.wav" });
+    ToolRun clean = inspect(log.dir(), "audit " + complete);
+    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.out.find("Poziom: "), std::string::npos) << "nothing missing, only warnings\n" << clean.out;
 }
 
 TEST(Inspect, LoadingFailureGoesToStderrWithExitCodeOne)

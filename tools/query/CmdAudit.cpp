@@ -1,5 +1,5 @@
 // tavik-inspect audit ARCHIVE: the photos and recordings the material names but the archive
-// lacks, one a line, as the pieces of the module's log entry.
+// lacks, one a line, as the pieces of the module's log entry; exit status 1 when any is missing.
 #include "material/AuditResources.h"
 #include "material/ScreenCapacity.h"
 #include "tools/query/LoadedMaterial.h"
@@ -15,12 +15,13 @@ int run(const std::vector<std::string>& args)
     if (!loaded.load(args, "audit", exitCode))
         return exitCode;
     auditResources(*loaded.archive, loaded.material);
-    for (const MissingResource& m : findMissingResources(*loaded.archive, loaded.material))
+    std::vector<MissingResource> missing = findMissingResources(*loaded.archive, loaded.material);
+    for (const MissingResource& m : missing)
         printRecord({ "Poziom: " + std::to_string(m.level), std::to_string(m.set) + ":", m.name });
     // Material generation cannot use in full is a warning: the exit status stays as it is.
     for (const std::string& finding : findUnusableMaterial(loaded.material, loaded.counts))
         printRecord({ "warning: " + finding });
-    return 0;
+    return missing.empty() ? 0 : 1;
 }
 
 Subcommand::Registrar reg({ "audit", "ARCHIVE", run });
