@@ -63,9 +63,11 @@ TEST_F(PackTest, PacksATreeWithPolishNamesAndConvertsTextsFromUtf8)
     writeFile(src() / "dane.bin", "zażółć");
     writeFile(src() / "wav" / "Tavik" / "minął czas.wav", "RIFF");
     writeFile(src() / "pusty.txt", "");
-    ProgramResult r = pack({ "--text-utf8", src().string(), out() });
+    ProgramResult r = pack({ "--no-check", "--text-utf8", src().string(), out() });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("lista.txt:1: ostrzeżenie: znacznik BOM na początku pliku usunięto"), std::string::npos)
+        << r.err;
 
     RESDATFILE archive(out());
     ASSERT_EQ(archive.error, 0);
@@ -89,21 +91,23 @@ TEST_F(PackTest, PacksATreeWithPolishNamesAndConvertsTextsFromUtf8)
         EXPECT_EQ(archive.header[archive.FindEntry(t.name)].type, t.type) << t.name;
 }
 
-TEST_F(PackTest, WithoutTheOptionTextsAreStoredAsTheyAre)
+TEST_F(PackTest, WithoutTheOptionAUtf8TextIsAnErrorUnlessChecksAreOff)
 {
-    writeFile(src() / "lista.txt", "zażółć\n");
-    ASSERT_EQ(pack({ src().string(), out() }).exitCode, 0);
+    writeFile(src() / "lista.txt", "jeden\nzażółć\n");
+    expectFailureWithoutArchive(pack({ src().string(), out() }),
+        (src() / "lista.txt").string() + ":2: błąd: tekst zapisany w UTF-8: pakuj z opcją --text-utf8");
+    ASSERT_EQ(pack({ "--no-check", src().string(), out() }).exitCode, 0);
     RESDATFILE archive(out());
-    EXPECT_EQ(entryText(archive, "lista.txt"), "zażółć\n");
+    EXPECT_EQ(entryText(archive, "lista.txt"), "jeden\nzażółć\n");
 }
 
 TEST_F(PackTest, TheSameTreeAlwaysGivesTheSameArchiveWithTheDirectoryFirst)
 {
     for (const char* name : { "b.txt", "a/x.txt", "C/d.bmp", "a/y.wav", "ą.txt" })
         writeFile(src() / name, name);
-    ASSERT_EQ(pack({ src().string(), out() }).exitCode, 0);
+    ASSERT_EQ(pack({ "--no-check", src().string(), out() }).exitCode, 0);
     std::string first = readFile(out());
-    ASSERT_EQ(pack({ src().string(), m_dir.file("again.dat") }).exitCode, 0) << "second run";
+    ASSERT_EQ(pack({ "--no-check", src().string(), m_dir.file("again.dat") }).exitCode, 0) << "second run";
     EXPECT_EQ(readFile(m_dir.file("again.dat")), first);
 
     RESDATFILE archive(out());
@@ -121,9 +125,9 @@ TEST_F(PackTest, ANameTheArchiveCannotHoldIsAnErrorAndWritesNoArchive)
         const char* file;
         const char* message;
     } cases[] = {
-        { "fot/日本.jpg", "fot/日本.jpg': the name holds characters that Windows-1250 cannot hold" },
-        { "fot/a\\b.jpg", "fot/a\\b.jpg': the name holds a backslash" },
-        { "fot/bad\xB3.jpg", "fot/bad\xB3.jpg': the name holds characters" }, // not UTF-8
+        { "fot/日本.jpg", "fot/日本.jpg: błąd: nazwa zawiera znaki spoza Windows-1250" },
+        { "fot/a\\b.jpg", "fot/a\\b.jpg: błąd: nazwa zawiera ukośnik wsteczny" },
+        { "fot/bad\xB3.jpg", "fot/bad\xB3.jpg: błąd: nazwa zawiera znaki spoza" }, // not UTF-8
     };
     for (const Case& c : cases) {
         fs::remove_all(src());
@@ -140,21 +144,23 @@ TEST_F(PackTest, AFailedRunLeavesAnEarlierArchiveAsItWas)
     writeFile(src() / "lista.txt", "pi\xB3ka\n"); // Windows-1250, not UTF-8
     ProgramResult r = pack({ "--text-utf8", src().string(), out() });
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("lista.txt' line 1"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("lista.txt:1: błąd: to nie jest tekst UTF-8"), std::string::npos) << r.err;
     EXPECT_EQ(readFile(out()), "earlier archive");
 }
 
 TEST_F(PackTest, ATextWithACharacterWindows1250CannotHoldNamesItsLine)
 {
     writeFile(src() / "lista.txt", "jeden\ndwa\ntrzy €\ncztery ☺\n");
-    expectFailureWithoutArchive(pack({ "--text-utf8", src().string(), out() }), "lista.txt' line 4");
+    ProgramResult r = pack({ "--text-utf8", src().string(), out() });
+    expectFailureWithoutArchive(r, "lista.txt:4: błąd: znak „☺” spoza Windows-1250");
+    EXPECT_EQ(r.err.find("lista.txt:3:"), std::string::npos) << "the euro sign is in the code page\n" << r.err;
 }
 
 TEST_F(PackTest, NamesThatDifferOnlyInLetterCaseAreAnError)
 {
     writeFile(src() / "fot" / "Ala.jpg", "1");
     writeFile(src() / "fot" / "ALA.JPG", "2");
-    expectFailureWithoutArchive(pack({ src().string(), out() }), "differ only in letter case");
+    expectFailureWithoutArchive(pack({ src().string(), out() }), "Ala.jpg: błąd: różni się od „");
 }
 
 TEST_F(PackTest, ADirectoryLargerThanTheReadersWindowIsAnError)
@@ -163,26 +169,30 @@ TEST_F(PackTest, ADirectoryLargerThanTheReadersWindowIsAnError)
     for (int i = 0; i < 1100; ++i)
         writeFile(src() / (std::string(231, 'n') + std::to_string(10000 + i) + ".txt"), "");
     ProgramResult r = pack({ src().string(), out() });
-    expectFailureWithoutArchive(r, "the directory of 1100 entries takes 282704 bytes");
-    EXPECT_NE(r.err.find("262144"), std::string::npos) << r.err;
+    expectFailureWithoutArchive(r, "spis 1100 plików zajmuje 282704 bajtów, więcej niż 262144");
 }
 
-TEST_F(PackTest, ShowsProgressOnALargeTreeOnly)
+TEST_F(PackTest, ATreeOverTheArchiveLimitIsRefusedBeforeAnyFileIsRead)
 {
     writeFile(src() / "a.txt", "a");
-    ProgramResult small = pack({ src().string(), out() });
-    EXPECT_EQ(small.err, "");
-    for (int i = 0; i < 1200; ++i)
-        writeFile(src() / ("f" + std::to_string(i) + ".txt"), "x");
-    ProgramResult large = pack({ src().string(), out() });
-    ASSERT_EQ(large.exitCode, 0) << large.err;
-    EXPECT_NE(large.err.find("1201 of 1201 files read"), std::string::npos) << large.err;
+    writeFile(src() / "wav" / "huge.wav", "");
+    // Sparse: the size is listed, no byte of it is ever stored or read.
+    fs::resize_file(src() / "wav" / "huge.wav", uintmax_t(1) << 31);
+    ProgramResult r = pack({ "--no-check", src().string(), out() });
+    expectFailureWithoutArchive(r, "błąd: archiwum miałoby 2147483704 bajtów, więcej niż 2147483647 (2 GiB)");
+}
 
-    fs::remove_all(src());
-    writeFile(src() / "wav" / "long.wav", std::string(65 << 20, 'w'));
-    ProgramResult big = pack({ src().string(), out() });
-    ASSERT_EQ(big.exitCode, 0) << big.err;
-    EXPECT_NE(big.err.find("1 of 1 files read (66560 KiB)"), std::string::npos) << big.err;
+TEST_F(PackTest, ShowsProgressWhenAskedAndNotOnAPipeOtherwise)
+{
+    for (int i = 0; i < 40; ++i)
+        writeFile(src() / ("f" + std::to_string(i) + ".txt"), std::string(size_t(i) << 15, 'x'));
+    ProgramResult quiet = pack({ "--no-check", src().string(), out() });
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    ProgramResult shown = pack({ "--no-check", "--progress", src().string(), out() });
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.err.find("tavik-pack: pakowanie: 2 z 40 plików (0 MiB)\n"), std::string::npos) << shown.err;
+    EXPECT_NE(shown.err.find("tavik-pack: pakowanie: 40 z 40 plików (24 MiB)\n"), std::string::npos) << shown.err;
 }
 
 TEST_F(PackTest, FollowsLinksToFilesAndSkipsOtherSpecialFilesWithAWarning)
@@ -192,10 +202,10 @@ TEST_F(PackTest, FollowsLinksToFilesAndSkipsOtherSpecialFilesWithAWarning)
     fs::create_symlink(src() / "real.txt", src() / "link.txt");
     fs::create_directory_symlink(m_dir.file("outside"), src() / "linked-folder");
     ASSERT_EQ(::mkfifo((src() / "pipe").c_str(), 0600), 0);
-    ProgramResult r = pack({ src().string(), out() });
+    ProgramResult r = pack({ "--no-check", src().string(), out() });
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("pipe'"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("linked-folder'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("pipe: ostrzeżenie: pominięty: to nie jest zwykły plik"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("linked-folder: ostrzeżenie: pominięty"), std::string::npos) << r.err;
     RESDATFILE archive(out());
     ASSERT_EQ(archive.header.size(), 2u);
     EXPECT_EQ(entryText(archive, "link.txt"), "real");
@@ -206,8 +216,8 @@ TEST_F(PackTest, AnArchiveWrittenInsideTheTreeIsNotPackedIntoItself)
 {
     writeFile(src() / "a.txt", "a");
     std::string inside = (src() / "material.dat").string();
-    ASSERT_EQ(pack({ src().string(), inside }).exitCode, 0);
-    ASSERT_EQ(pack({ src().string(), inside }).exitCode, 0) << "second run over its own output";
+    ASSERT_EQ(pack({ "--no-check", src().string(), inside }).exitCode, 0);
+    ASSERT_EQ(pack({ "--no-check", src().string(), inside }).exitCode, 0) << "second run over its own output";
     RESDATFILE archive(inside);
     ASSERT_EQ(archive.header.size(), 1u);
     EXPECT_EQ(archive.header[0].name, "a.txt");
@@ -217,5 +227,7 @@ TEST_F(PackTest, BadArgumentsAndAMissingFolder)
 {
     EXPECT_EQ(pack({}).exitCode, 2);
     EXPECT_EQ(pack({ "--bogus", src().string(), out() }).exitCode, 2);
-    expectFailureWithoutArchive(pack({ src().string(), out() }), "is not a folder");
+    EXPECT_EQ(pack({ "--check" }).exitCode, 2);
+    EXPECT_EQ(pack({ "--new" }).exitCode, 2);
+    expectFailureWithoutArchive(pack({ src().string(), out() }), "src: błąd: to nie jest folder");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,24 @@ public:
     // Writes the archive to a temporary file beside path and renames it into place, so a
     // failed write never leaves half an archive. False with *error set when it fails.
     bool writeFile(const std::string& path, std::string* error = nullptr) const;
+
+    // One entry of an archive written piece by piece: its data comes from a callback.
+    struct Announced {
+        std::string name; // Windows-1250, "\" between folders
+        int64_t size = 0; // bytes the callback will write
+        uint8_t type = 255;
+    };
+    // Writes exactly the announced size of entry index to out; false with error set otherwise.
+    using DataWriter = std::function<bool(size_t index, std::FILE* out, std::string& error)>;
+
+    // The largest archive the reader's 32-bit offsets and sizes address.
+    static constexpr int64_t kSizeLimit = 0x7FFFFFFF;
+
+    // Writes an archive of the announced entries, holding no entry's data itself: the
+    // directory first, then each entry's data as the callback writes it, into a temporary file
+    // beside path that is renamed into place only when everything went well.
+    static bool writeStreamed(const std::string& path, const std::vector<Announced>& entries, const DataWriter& data,
+        std::string* error = nullptr);
 
 private:
     std::vector<Entry> m_entries;
