@@ -140,16 +140,26 @@ TEST_F(MaterialCheckTest, EachMistakeGivesItsFindingAndErrorsStopPacking)
         { "a repeated item number", [&] { replaceIn(src() / kVerbs, "3. jeść", "2. jeść"); }, utf8,
             at(kVerbs) + ":4: ostrzeżenie: numer 2 powtarza się (pierwszy raz w wierszu 3)", 0 },
         { "a number left out", [&] { replaceIn(src() / kVerbs, "3. jeść", "33. jeść"); }, utf8,
-            at(kVerbs) + ":1: ostrzeżenie: poziom 1: brak pozycji o numerach 3, 9, 10, 11, 12, 13, 14, 15, 16, 17, …",
+            at(kVerbs) + ":1: ostrzeżenie: poziom 1: brak pozycji o numerach 3, 13, 14, 15, 16, 17, 18, 19, 20, 21, …",
             0 },
         { "too few items for six photos",
+            [&] { writeFile(src() / kExpressions, "POZIOM 1\n1. pies szczeka\n2. kot śpi\n3. ptak śpiewa\n"); }, utf8,
+            at(kExpressions) + ":1: ostrzeżenie: poziom 1 ma pozycji: 3; ekran z 6 zdjęciami potrzebuje co najmniej 6",
+            0 },
+        { "a group of six items short", [&] { replaceIn(src() / kVerbs, "12. szyć\n", ""); }, utf8,
+            at(kVerbs)
+                + ":1: ostrzeżenie: poziom 1: ostatnia grupa ma pozycji: 5; ekran z 6 zdjęciami bierze je z "
+                  "jednej grupy 6 kolejnych pozycji, więc poziom powinien mieć 6, 12, 18… pozycji",
+            0 },
+        { "too few designators",
             [&] {
-                replaceIn(src() / kExpressions, "4. dziecko płacze\n5. mama gotuje\n6. tata czyta\n", "");
-                replaceIn(src() / kExpressions, "7. ryba", "4. ryba");
-                replaceIn(src() / kExpressions, "8. koń", "5. koń");
+                for (const char* designator : { "#2", "#3", "#4" })
+                    replaceIn(src() / kSentences, designator, "#1");
             },
             utf8,
-            at(kExpressions) + ":1: ostrzeżenie: poziom 1 ma pozycji: 5; ekran z 6 zdjęciami potrzebuje co najmniej 6",
+            at(kSentences)
+                + ":1: ostrzeżenie: poziom 1: różnych oznaczeń „#” jest 5; ekran z 6 zdjęciami potrzebuje "
+                  "6 zdań o różnych oznaczeniach",
             0 },
         { "a file nothing refers to", [&] { fs::copy_file(src() / "fot" / "pić.jpg", src() / "fot" / "stary.jpg"); },
             utf8, at("fot/stary.jpg") + ": ostrzeżenie: plik nie jest używany przez żaden materiał", 0 },

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -82,7 +83,9 @@ struct MaterialCheck::Level {
     size_t headerLine = 0;
     long number = 0; // its place in the file, from 1
     size_t items = 0;
-    std::map<long, size_t> numbers; // item number -> line
+    std::map<long, size_t> numbers;    // item number -> line
+    std::set<std::string> designators; // of sentences; an empty one counts on its own
+    size_t undesignated = 0;
 };
 
 MaterialCheck::MaterialCheck(
@@ -132,8 +135,8 @@ void MaterialCheck::checkList(int kind, const char* name)
             continue;
         if (listline::isLevelMarker(line)) {
             if (level.number > 0)
-                finishLevel(list->shown, level);
-            level = Level { number, level.number + 1, 0, {} };
+                finishLevel(kind, list->shown, level);
+            level = Level { number, level.number + 1, 0, {}, {}, 0 };
             long written = headerNumber(line);
             if (written >= 0 && written != level.number)
                 m_findings.warning(list->shown, number,
@@ -149,7 +152,7 @@ void MaterialCheck::checkList(int kind, const char* name)
         }
     }
     if (level.number > 0)
-        finishLevel(list->shown, level);
+        finishLevel(kind, list->shown, level);
     else
         m_findings.error(list->shown, 0,
             "nie znaleziono żadnego poziomu: każdy poziom zaczyna wiersz „POZIOM 1”, „POZIOM 2”… (wielkimi "
@@ -182,6 +185,12 @@ void MaterialCheck::checkItem(int kind, std::string_view line, size_t number, Le
         e = listline::sentenceElement(body, setName);
     else
         e = listline::verbElement(body, "");
+    if (kind == MaterialKind::Sentences) {
+        if (e.tag.empty())
+            ++level.undesignated;
+        else
+            level.designators.insert(e.tag);
+    }
     if (kind == MaterialKind::Expressions && level.number >= kFirstExpressionLevelWithoutPicture)
         return;
     if (kind == MaterialKind::Sentences
@@ -213,13 +222,25 @@ void MaterialCheck::checkSound(const std::string& shown, size_t line, const std:
     m_findings.error(shown, line, "brak nagrania " + quotedEntry(name));
 }
 
-void MaterialCheck::finishLevel(const std::string& shown, const Level& level)
+void MaterialCheck::finishLevel(int kind, const std::string& shown, const Level& level)
 {
     std::string which = "poziom " + std::to_string(level.number);
-    if (level.items < kItemsForSixPhotos)
+    size_t six = kItemsForSixPhotos;
+    size_t lastGroup = level.items % six;
+    size_t designators = level.designators.size() + level.undesignated;
+    if (level.items < six)
         m_findings.warning(shown, level.headerLine,
-            which + " ma pozycji: " + std::to_string(level.items) + "; ekran z 6 zdjęciami potrzebuje co najmniej "
-                + std::to_string(kItemsForSixPhotos));
+            which + " ma pozycji: " + std::to_string(level.items) + "; ekran z 6 zdjęciami potrzebuje co najmniej 6");
+    else if (kind != MaterialKind::Sentences && lastGroup != 0)
+        // The photos of one screen come from one group of six consecutive items.
+        m_findings.warning(shown, level.headerLine,
+            which + ": ostatnia grupa ma pozycji: " + std::to_string(lastGroup)
+                + "; ekran z 6 zdjęciami bierze je z jednej grupy 6 kolejnych pozycji, więc poziom powinien mieć 6, "
+                  "12, 18… pozycji");
+    else if (kind == MaterialKind::Sentences && designators < six)
+        m_findings.warning(shown, level.headerLine,
+            which + ": różnych oznaczeń „#” jest " + std::to_string(designators)
+                + "; ekran z 6 zdjęciami potrzebuje 6 zdań o różnych oznaczeniach");
     if (level.numbers.empty())
         return;
     std::string missing;

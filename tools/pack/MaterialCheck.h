@@ -17,7 +17,8 @@
 // a photo that does not decode, a recording the module cannot play. Warnings: an item before
 // the first level, an item without a number or with a number repeated or left out, a level
 // header whose number is not its place, a level with fewer items than a screen of six photos
-// needs, a sentence whose verb is not marked, a missing default photo or sound, a file that
+// needs (verbs and expressions: a group of six consecutive items short; sentences: fewer than
+// six distinct designators), a sentence whose verb is not marked, a missing default photo or sound, a file that
 // nothing refers to.
 class MaterialCheck {
 public:
@@ -40,7 +41,7 @@ private:
     void checkItem(int kind, std::string_view line, size_t number, Level& level, std::string& setName);
     void checkPicture(const std::string& shown, size_t line, const std::string& picture);
     void checkSound(const std::string& shown, size_t line, const std::string& sound);
-    void finishLevel(const std::string& shown, const Level& level);
+    void finishLevel(int kind, const std::string& shown, const Level& level);
     void checkFixed();
     void checkMedia();
     void checkReferenced();

@@ -22,7 +22,11 @@ const char* const kExpressions = "POZIOM 1\n"
                                  "5. mama gotuje\n"
                                  "6. tata czyta\n"
                                  "7. ryba pływa\n"
-                                 "8. koń biegnie\n";
+                                 "8. koń biegnie\n"
+                                 "9. babcia szyje\n"
+                                 "10. chłopiec skacze\n"
+                                 "11. dziewczynka tańczy\n"
+                                 "12. krowa je\n";
 
 const char* const kSentences = "POZIOM 1\n"
                                "1. Chłopiec <kopie> piłkę. [dziecko] kopie_pilke {kopie} #1\n"
@@ -42,7 +46,11 @@ const char* const kVerbs = "POZIOM 1\n"
                            "5. spać\n"
                            "6. biegać\n"
                            "7. gotować\n"
-                           "8. śpiewać\n";
+                           "8. śpiewać\n"
+                           "9. pływać\n"
+                           "10. tańczyć\n"
+                           "11. myć (ręce)\n"
+                           "12. szyć\n";
 
 bool writeFile(const fs::path& path, const void* data, size_t size)
 {

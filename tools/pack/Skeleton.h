@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <string>
 
-// A small material to start from (tavik-pack --new): one level of each kind with eight items,
-// so that a screen of six photos fills from it, the lists in UTF-8, a placeholder photo for
+// A small material to start from (tavik-pack --new): one level of each kind, of twelve verbs
+// and expressions (two full groups of six) and eight sentences of distinct designators, so
+// that every screen of six photos fills from it, the lists in UTF-8, a placeholder photo for
 // every item (a plain colour of its own) and a short recording, the prompt, the feedback
 // sounds and the default photo and sound. It packs with --text-utf8 without any finding.
 namespace skeleton {
