@@ -102,3 +102,43 @@ TEST(ExportLocation, DocumentsFolderElseHomeAndASafeName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReportCommandTest, TheProgramWritesReportsFromItsCommandLine)
+{
+    const char* bin = std::getenv("TAVIK_BIN");
+    std::string lexoria = std::string(bin && *bin ? bin : TAVIK_BIN_FOLDER) + "/lexoria";
+    std::string db = folder->file("caseload.db"), pdf = dir.file("z.pdf"), csv = dir.file("a.csv");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* inError;
+    };
+    const Case cases[] = {
+        { { "--report", "Zofia Żółć-Gęślak", "--db", db }, 2, "needs --out FILE" },
+        { { "--out", pdf, "--db", db }, 2, "--out" },
+        { { "--export-csv", "Anna Kowalska", "--from", "01.10.2026", "--out", csv, "--db", db }, 2, "--from" },
+        { { "--report", "Anna Kowalska", "--export-csv", "Anna Kowalska", "--out", csv, "--db", db }, 2,
+            "one at a time" },
+        { { "--report", "Nikt", "--out", pdf, "--db", db }, 1, "Nie ma pacjenta" },
+        { { "--report", "Zofia Żółć-Gęślak", "--from", "2026-10-05", "--to", "09.10.2026", "--out", pdf, "--db", db },
+            0, "" },
+        { { "--export-csv", "Anna Kowalska", "--out", csv, "--db", db }, 0, "" },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = { lexoria };
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        CommandResult r = runCommand(argv);
+        EXPECT_EQ(r.exitCode, c.status) << c.args[0] << ": " << r.err;
+        EXPECT_NE(r.err.find(c.inError), std::string::npos) << r.err;
+    }
+    CommandResult text = runCommand({ "pdftotext", pdf, "-" });
+    if (text.exitCode == 0) {
+        EXPECT_NE(text.out.find("Okres: 05.10.2026 – 09.10.2026"), std::string::npos) << text.out.substr(0, 400);
+        EXPECT_NE(text.out.find("Zofia Żółć-Gęślak"), std::string::npos);
+    }
+    EXPECT_TRUE(std::filesystem::exists(csv));
+}
+
+} // namespace
