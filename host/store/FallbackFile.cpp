@@ -1,6 +1,7 @@
 #include "host/store/FallbackFile.h"
 
 #include "host/store/FileLock.h"
+#include "host/store/Patient.h"
 #include "host/store/Store.h"
 
 #include <cerrno>
@@ -207,8 +208,8 @@ std::optional<Entry> parseLine(std::string_view text)
         return std::nullopt;
     Entry e;
     TrainingRecord& r = e.record;
-    bool ok = isText(line, "patient", e.patientName) && hasText(e.patientName) && isText(line, "recordKey", r.recordKey)
-        && hasText(r.recordKey) && isText(line, "startedAt", r.startedAt)
+    bool ok = isText(line, "patient", e.patientName) && isValidPatientName(trimmedName(e.patientName))
+        && isText(line, "recordKey", r.recordKey) && hasText(r.recordKey) && isText(line, "startedAt", r.startedAt)
         && isNumber(line, "workSeconds", r.workSeconds) && isNumber(line, "pauseSeconds", r.pauseSeconds)
         && isInteger(line, "hostValue1", r.hostValue1) && isInteger(line, "hostValue2", r.hostValue2)
         && isInteger(line, "LevelStart", r.LevelStart) && isInteger(line, "LevelStop", r.LevelStop)

@@ -25,3 +25,9 @@ struct SettingValue {
 
     bool operator==(const SettingValue&) const = default;
 };
+
+// A name without the spaces around it, as the store keeps it.
+std::string trimmedName(const std::string& name);
+
+// Whether a trimmed name can be a patient's: not empty, well-formed UTF-8, no control character.
+bool isValidPatientName(const std::string& name);

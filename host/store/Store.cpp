@@ -131,15 +131,6 @@ TrainingRecord readTraining(const Statement& row)
     return r;
 }
 
-std::string trimmed(const std::string& text)
-{
-    const char* spaces = " \t\r\n\v\f";
-    size_t first = text.find_first_not_of(spaces);
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
-}
-
 } // namespace
 
 std::unique_ptr<Store> Store::open(const std::string& path, int busyTimeoutMs)
@@ -213,9 +204,11 @@ Store::~Store()
 
 std::string Store::validName(const std::string& name, int64_t exceptId) const
 {
-    std::string clean = trimmed(name);
+    std::string clean = trimmedName(name);
     if (clean.empty())
         throw StoreError(StoreErrorKind::EmptyName, storetext::emptyName());
+    if (!isValidPatientName(clean))
+        throw StoreError(StoreErrorKind::InvalidName, storetext::invalidName());
     Statement same(m_db, "SELECT 1 FROM patients WHERE name = ?1 AND id <> ?2");
     same.bind(1, clean).bind(2, exceptId);
     if (same.step())
@@ -286,7 +279,7 @@ Patient Store::patient(int64_t id) const
 std::optional<Patient> Store::findPatient(const std::string& name) const
 {
     Statement query(m_db, std::string("SELECT ") + kPatientColumns + " FROM patients p WHERE p.name = ?1");
-    query.bind(1, trimmed(name));
+    query.bind(1, trimmedName(name));
     if (!query.step())
         return std::nullopt;
     return readPatient(query);

@@ -14,6 +14,7 @@ enum class StoreErrorKind {
     NotADatabase,  // the file is not a database, or it is damaged
     TooNew,        // the schema is of a newer program version than this one
     EmptyName,     // a patient's name is empty (or only spaces)
+    InvalidName,   // a patient's name holds a control character or is not valid UTF-8
     DuplicateName, // another patient already has this name
     NotFound,      // no patient or training of that id
     Io,            // any other failure of the database or of a file
@@ -33,8 +34,8 @@ public:
     // file; false for a refused input (an empty or duplicate name, an unknown id).
     bool isStorageFailure() const
     {
-        return m_kind != StoreErrorKind::EmptyName && m_kind != StoreErrorKind::DuplicateName
-            && m_kind != StoreErrorKind::NotFound;
+        return m_kind != StoreErrorKind::EmptyName && m_kind != StoreErrorKind::InvalidName
+            && m_kind != StoreErrorKind::DuplicateName && m_kind != StoreErrorKind::NotFound;
     }
 
 private:

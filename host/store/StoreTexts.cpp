@@ -65,6 +65,11 @@ std::string emptyName()
     return "Podaj nazwę pacjenta.";
 }
 
+std::string invalidName()
+{
+    return "Nazwa pacjenta zawiera niedozwolony znak (na przykład koniec wiersza albo tabulator). Popraw nazwę.";
+}
+
 std::string duplicateName(const std::string& name)
 {
     return "Pacjent o nazwie „" + name + "” już istnieje. Podaj inną nazwę.";

@@ -14,6 +14,7 @@ std::string notADatabase(const std::string& path);
 std::string tooNew(const std::string& path, int version);
 std::string ioError(const std::string& path, const std::string& detail);
 std::string emptyName();
+std::string invalidName();
 std::string duplicateName(const std::string& name);
 std::string patientNotFound();
 

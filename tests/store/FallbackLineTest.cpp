@@ -9,7 +9,7 @@ namespace {
 
 TEST(FallbackLine, EveryFieldAndAnyTextSurviveALine)
 {
-    fallback::Entry entry { "Zażółć \"gęślą\" jaźń\n\\", sampleRecord() };
+    fallback::Entry entry { "Zażółć \"gęślą\" jaźń \\", sampleRecord() };
     entry.record.Props = "a\tb\x01 ż \"q\" \\ ";
     entry.record.workSeconds = 0.1 + 0.2; // needs every digit
     std::string line = fallback::formatLine(entry);
@@ -30,6 +30,7 @@ TEST(FallbackLine, ALineWithAFieldMissingOrWrongIsRefused)
     const Change changes[] = {
         { "patient", nullptr },
         { "patient", "   " },
+        { "patient", "Anna\nK." },
         { "patient", 5 },
         { "recordKey", "" },
         { "format", 2 },

@@ -104,6 +104,9 @@ TEST_F(StoreTest, EmptyDuplicateAndUnknownPatientsAreRefusedWithAPolishMessage)
 
     EXPECT_EQ(kindOf([&] { store->addPatient(""); }), Kind::EmptyName);
     EXPECT_EQ(kindOf([&] { store->addPatient(" \t "); }), Kind::EmptyName);
+    for (const char* bad : { "Anna\nK.", "Anna\tK.", "Ann\x7f", "\xff\xfe", "Anna \xc5", "\xc0\xaf", "\xed\xa0\x80",
+             "\xf8\x88\x80", "\xc2\x85" })
+        EXPECT_EQ(kindOf([&] { store->addPatient(bad); }), Kind::InvalidName) << bad;
     EXPECT_EQ(kindOf([&] { store->addPatient("Anna K."); }), Kind::DuplicateName);
     EXPECT_EQ(kindOf([&] { store->addPatient(" Anna K. "); }), Kind::DuplicateName);
     EXPECT_EQ(kindOf([&] { store->renamePatient(jan, "Anna K."); }), Kind::DuplicateName);
