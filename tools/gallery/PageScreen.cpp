@@ -25,7 +25,7 @@
 
 namespace {
 
-const char* const kOptions[] = { "--state", "--photos", "--text", "--kind", nullptr };
+const char* const kOptions[] = { "--state", "--photos", "--text", "--kind", "--archive", nullptr };
 
 // Groups of six: a screen of verbs or expressions shows one group.
 const char* const kVerbs[] = { "czyta\xE6 / czyta", "pisa\xE6 / pisze", "biega\xE6 / biega", "gotowa\xE6 / gotuje",
@@ -130,14 +130,19 @@ struct SettingsHolder {
 
 class ScreenPage : private SettingsHolder, public TTavikMainForm {
 public:
-    explicit ScreenPage(const std::string& archive)
+    // A temporary archive of the page's own is removed with the page; one given is left alone.
+    ScreenPage(const std::string& archive, bool temporary)
         : TTavikMainForm(nullptr, settings, archive)
-        , m_archive(archive)
+        , m_archive(temporary ? archive : std::string())
     {
         applyOptions();
         reportChanges();
     }
-    ~ScreenPage() override { std::filesystem::remove(m_archive); }
+    ~ScreenPage() override
+    {
+        if (!m_archive.empty())
+            std::filesystem::remove(m_archive);
+    }
 
     // Headless: shown and driven to the state asked for.
     void driveTo(const std::string& state);
@@ -232,7 +237,8 @@ void ScreenPage::driveTo(const std::string& state)
 
 std::unique_ptr<TForm> build(int width, int height)
 {
-    auto page = std::make_unique<ScreenPage>(writeArchive());
+    const char* given = pageOption("--archive");
+    auto page = given ? std::make_unique<ScreenPage>(given, false) : std::make_unique<ScreenPage>(writeArchive(), true);
     page->setBounds(0, 0, width, height);
     if (std::strcmp(backend().name(), "headless") == 0) {
         const char* state = pageOption("--state");
@@ -243,7 +249,7 @@ std::unique_ptr<TForm> build(int width, int height)
 
 GalleryPage::Registrar reg({ "screen",
     "the exercise window; --state prompt|screen|correct|wrong|timeout|pause|level, --photos 4|6, --text 0|1, "
-    "--kind verbs|expressions|sentences",
+    "--kind verbs|expressions|sentences, --archive FILE (a material of its own, e.g. build/bin/lxr_Tavik.dat)",
     build, kOptions });
 
 } // namespace
