@@ -1,18 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// The sounds of the demo material: spoken by espeak-ng when it is there, else silence of about
-// the length speech would take; and two short tones for the feedback.
+// The sounds of the demo material: speech of espeak-ng's Polish voice, trimmed of the silence
+// around it and brought to one loudness, and soft tones for the feedback. All are 16-bit mono
+// PCM at 22,050 samples a second, which the module plays.
 namespace demosound {
 
-// A 16-bit mono PCM WAVE image of 22050 Hz: a sine tone (0 Hz: silence) of ms milliseconds,
-// faded in and out so that it does not click.
-std::vector<unsigned char> tone(double hertz, int ms);
+constexpr int kRate = 22050;
 
-// Speaks the UTF-8 text in Polish into a WAVE file with the espeak-ng program at espeakPath,
-// run directly (no shell). False when it cannot run or fails.
+using Samples = std::vector<int16_t>;
+
+// A RIFF WAVE image of the samples.
+std::vector<unsigned char> waveImage(const Samples& samples);
+// The samples of a 16-bit mono WAVE image; empty when it is not one.
+Samples samplesOf(const std::vector<unsigned char>& image);
+
+// Cuts the quiet before and after the sound (keeping a short margin), fades the ends so they
+// do not click, and scales it to a fixed loudness (RMS) without letting a peak clip.
+Samples trimmedAndNormalised(const Samples& samples);
+
+// Notes of the given pitches (Hz) one after the other, each of ms milliseconds, dying away
+// like a soft bell; normalised like speech but quieter.
+Samples chime(const std::vector<double>& hertz, int ms);
+
+// Speaks the UTF-8 text with espeak-ng's Polish voice at a calm rate into a WAVE file, the
+// program run directly (no shell). False when it cannot run or fails.
 bool speak(const std::string& espeakPath, const std::string& utf8Text, const std::string& wavPath);
+
+// What decides the sound of a spoken text, for caching recordings between builds.
+std::string speechKey(const std::string& utf8Text);
 
 } // namespace demosound

@@ -1,145 +1,261 @@
-// tavik-demo-material LISTS_DIR OUT_DIR [--espeak PATH]: writes the folder tree of the demo
-// archive below OUT_DIR: the three list files of LISTS_DIR (UTF-8), a drawn photo for every
-// picture the lists name, a recording for every sound they name, the spoken prompt, the
-// feedback tones and the default photo and sound. With --espeak the recordings are spoken by
-// that espeak-ng program, else they are silence. The names come from the module's own loader,
-// so the tree holds exactly what the material asks for.
-#include "demo/DemoPhoto.h"
+// tavik-demo-material LISTS_DIR PICTOGRAMS OUT_DIR --espeak PATH --cache DIR: writes the
+// folder tree of the demo archive below OUT_DIR: the three lists of LISTS_DIR (UTF-8), a
+// pictogram for every photo they name (its glyphs from the PICTOGRAMS table), a recording
+// spoken by espeak-ng for every sound they name, the spoken prompt and time-out, the feedback
+// chimes and the default photo and sound. Which photos and recordings the lists name comes
+// from the checks of tavik-pack, so the tree holds exactly what they ask for. Speech is kept
+// in the cache folder by its text, so a rebuild speaks only what is new.
 #include "demo/DemoSound.h"
-#include "material/CVektorPoziomow.h"
+#include "demo/EmojiFont.h"
+#include "demo/Pictogram.h"
 #include "material/LoadMaterial.h"
-#include "resources/Resdatfile.h"
 #include "support/Cp1250.h"
-#include "tools/archive/ArchiveWriter.h"
+#include "tools/pack/EntryNames.h"
+#include "tools/pack/MaterialCheck.h"
+#include "tools/pack/TreePacker.h"
 #include "widgets/JpegEncoder.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPhotoSide = 320;
+constexpr int kPhotoWidth = 360;
+constexpr int kPhotoHeight = 360; // square like the slots of a screen
+constexpr int kParallelSpeech = 6;
+const char* const kFontFamily = "Noto Color Emoji";
+const char* const kDefaultPhotoKey = "not_found_(default)";
 
-struct Generator {
-    fs::path out;
-    std::string espeak;
+struct Pictogram {
+    std::vector<uint32_t> codePoints;
+    size_t line = 0;
+};
+
+void fail(const std::string& message)
+{
+    std::fprintf(stderr, "tavik-demo-material: %s\n", message.c_str());
+}
+
+bool writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out)
+        fail("cannot write " + path.string());
+    return bool(out);
+}
+
+std::vector<unsigned char> readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<uint32_t> codePointsOf(const std::string& utf8)
+{
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < utf8.size();) {
+        auto c = static_cast<unsigned char>(utf8[i]);
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        uint32_t cp = extra == 0 ? c : extra == 1 ? c & 0x1F : extra == 2 ? c & 0x0F : c & 0x07;
+        for (int k = 1; k <= extra && i + size_t(k) < utf8.size(); ++k)
+            cp = cp << 6 | (static_cast<unsigned char>(utf8[i + size_t(k)]) & 0x3F);
+        i += size_t(extra) + 1;
+        if (cp != 0xFE0F) // the emoji presentation selector draws nothing of its own
+            out.push_back(cp);
+    }
+    return out;
+}
+
+// The table: a name, blanks, then one to three glyphs separated by blanks; "#" starts a comment.
+bool readTable(const fs::path& path, const EmojiFont& font, std::map<std::string, Pictogram>& table)
+{
+    std::ifstream in(path);
+    if (!in) {
+        fail("cannot read " + path.string());
+        return false;
+    }
     bool ok = true;
-
-    void write(const fs::path& path, const std::vector<unsigned char>& bytes)
-    {
-        fs::create_directories(path.parent_path());
-        std::ofstream file(path, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!file) {
-            std::fprintf(stderr, "tavik-demo-material: cannot write %s\n", path.string().c_str());
+    size_t number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        std::string where = path.filename().string() + ":" + std::to_string(number) + ": ";
+        std::vector<std::string> words;
+        for (size_t at = line.find_first_not_of(" \t"); at != std::string::npos && line[at] != '#';
+             at = line.find_first_not_of(" \t", at)) {
+            size_t end = std::min(line.find_first_of(" \t", at), line.size());
+            words.push_back(line.substr(at, end - at));
+            at = end;
+        }
+        if (words.empty())
+            continue;
+        Pictogram p { {}, number };
+        for (size_t k = 1; k < words.size(); ++k)
+            for (uint32_t cp : codePointsOf(words[k]))
+                p.codePoints.push_back(cp);
+        if (p.codePoints.empty() || p.codePoints.size() > 3) {
+            fail(where + "a picture takes one to three glyphs");
+            ok = false;
+        }
+        for (uint32_t cp : p.codePoints) {
+            if (!font.hasGlyph(cp)) {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "U+%04X", cp);
+                fail(where + "the font " + font.file() + " has no glyph " + hex);
+                ok = false;
+            }
+        }
+        if (!table.emplace(words[0], p).second) {
+            fail(where + "'" + words[0] + "' is in the table twice");
             ok = false;
         }
     }
+    return ok;
+}
 
-    void photo(const std::string& cp1250Path, const std::string& caption)
-    {
-        write(out / cp1250::toUtf8(cp1250Path), encodeJpeg(drawDemoPhoto(caption, kPhotoSide)));
-    }
-
-    // Spoken when espeak-ng is there and works, else silence of about the length of speech.
-    void recording(const std::string& cp1250Path, const std::string& cp1250Text)
-    {
-        fs::path path = out / cp1250::toUtf8(cp1250Path);
-        fs::create_directories(path.parent_path());
-        if (!espeak.empty() && demosound::speak(espeak, cp1250::toUtf8(cp1250Text), path.string()))
-            return;
-        write(path, demosound::tone(0, 400 + 60 * int(cp1250Text.size())));
-    }
+struct Speech {
+    std::string text; // UTF-8
+    fs::path target;
 };
 
-std::string underscored(std::string text)
+fs::path cached(const fs::path& cache, const std::string& text)
 {
-    for (char& c : text)
-        if (c == ' ')
-            c = '_';
-    return text;
+    return cache / (demosound::speechKey(text) + ".wav");
 }
 
-std::string spaced(std::string text)
+// Speaks the texts not cached yet, a few at a time, and caches them trimmed and normalised.
+bool speakMissing(const std::string& espeak, const fs::path& cache, const std::vector<Speech>& speech)
 {
-    for (char& c : text)
-        if (c == '_')
-            c = ' ';
-    return text;
-}
-
-// Packs the three lists (converted to Windows-1250) into an archive beside the tree and loads
-// the material from it as the module does.
-bool loadLists(const fs::path& lists, const fs::path& out, CVektorPoziomow& material)
-{
-    ArchiveWriter writer;
-    for (const char* name : kMaterialListNames) {
-        std::ifstream in(lists / name, std::ios::binary);
-        std::string utf8((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in && !in.eof())
-            return false;
-        fs::copy_file(lists / name, out / name, fs::copy_options::overwrite_existing);
-        writer.add(name, cp1250::fromUtf8(utf8));
-    }
-    fs::path scratch = out.string() + ".lists.dat";
-    if (!writer.writeFile(scratch.string()))
-        return false;
-    RESDATFILE dataFile(scratch.string());
-    LevelCounts counts;
-    bool loaded = dataFile.error == 0 && loadMaterial(dataFile, material, counts, nullptr);
-    fs::remove(scratch);
-    return loaded;
-}
-
-void generateMaterial(Generator& g, const CVektorPoziomow& material)
-{
-    std::set<std::string> done;
-    for (const CPoziom& level : material.levels)
-        for (const CZestaw& set : level.sets) {
-            const CElement& e = set.elements[0];
-            std::string photo = "fot/" + underscored(e.picture) + ".jpg";
-            if (!e.picture.empty() && done.insert(photo).second)
-                g.photo(photo, spaced(e.picture));
-            std::string sound = "wav/Tavik/" + underscored(e.sound) + ".wav";
-            if (!e.picture.empty() && !e.sound.empty() && done.insert(sound).second)
-                g.recording(sound, e.sound);
+    fs::create_directories(cache);
+    std::vector<const Speech*> pending;
+    for (const Speech& s : speech)
+        if (!fs::exists(cached(cache, s.text)))
+            pending.push_back(&s);
+    bool ok = true;
+    for (size_t start = 0; start < pending.size(); start += kParallelSpeech) {
+        size_t end = std::min(pending.size(), start + size_t(kParallelSpeech));
+        std::vector<pid_t> running;
+        for (size_t i = start; i < end; ++i) {
+            std::string raw = cached(cache, pending[i]->text).string() + ".raw";
+            std::vector<std::string> args = { espeak, "-v", "pl", "-s", "130", "-w", raw, "--", pending[i]->text };
+            std::vector<char*> argv;
+            for (std::string& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            pid_t pid = 0;
+            running.push_back(
+                posix_spawn(&pid, espeak.c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1);
         }
-}
-
-void generateCommon(Generator& g)
-{
-    g.recording(
-        cp1250::fromUtf8("Proszę pokazać właściwe zdjęcie.wav"), cp1250::fromUtf8("Proszę pokazać właściwe zdjęcie."));
-    g.recording(cp1250::fromUtf8("minął czas.wav"), cp1250::fromUtf8("Minął czas."));
-    g.write(g.out / "_ping_dobrze.wav", demosound::tone(880, 250));
-    g.write(g.out / "_ping_zle.wav", demosound::tone(220, 400));
-    g.write(g.out / "not_found.wav", demosound::tone(440, 150));
-    g.photo("not_found (default).jpg", "brak zdj" + cp1250::fromUtf8("ę") + "cia");
+        for (size_t i = start; i < end; ++i) {
+            int status = 0;
+            pid_t pid = running[i - start];
+            fs::path done = cached(cache, pending[i]->text);
+            fs::path raw = done.string() + ".raw";
+            demosound::Samples samples;
+            if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                samples = demosound::samplesOf(readBytes(raw));
+            fs::remove(raw);
+            if (samples.empty()) {
+                fail("espeak-ng could not speak '" + pending[i]->text + "'");
+                ok = false;
+                continue;
+            }
+            fs::path partial = done.string() + ".part";
+            ok = writeBytes(partial, demosound::waveImage(demosound::trimmedAndNormalised(samples))) && ok;
+            fs::rename(partial, done);
+        }
+    }
+    return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!(argc == 3 || (argc == 5 && std::string(argv[3]) == "--espeak"))) {
-        std::fprintf(stderr, "usage: tavik-demo-material LISTS_DIR OUT_DIR [--espeak PATH]\n");
+    if (argc != 8 || std::string(argv[4]) != "--espeak" || std::string(argv[6]) != "--cache") {
+        std::fprintf(stderr, "usage: tavik-demo-material LISTS_DIR PICTOGRAMS OUT_DIR --espeak PATH --cache DIR\n");
         return 2;
     }
-    // The loader writes the module's log entries; the build leaves no log behind.
-    unsetenv("APPDATA");
-    Generator g { argv[2], argc == 5 ? argv[4] : "" };
-    fs::create_directories(g.out);
-    CVektorPoziomow material;
-    if (!loadLists(argv[1], g.out, material)) {
-        std::fprintf(stderr, "tavik-demo-material: the lists of %s cannot be loaded\n", argv[1]);
+    fs::path lists = argv[1], out = argv[3], cache = argv[7];
+    std::string espeak = argv[5];
+    EmojiFont font;
+    std::string error;
+    if (!font.open(kFontFamily, error)) {
+        fail(error);
         return 1;
     }
-    generateMaterial(g, material);
-    generateCommon(g);
-    return g.ok ? 0 : 1;
+    std::map<std::string, Pictogram> table;
+    if (!readTable(argv[2], font, table))
+        return 1;
+    fs::create_directories(out);
+    for (const char* name : kMaterialListNames)
+        fs::copy_file(lists / name, out / name, fs::copy_options::overwrite_existing);
+
+    TreePacker tree({ TreePacker::TextContents::Utf8, {}, nullptr, Progress::Mode::Never });
+    Findings findings;
+    tree.scan(out, findings);
+    MaterialCheck check(tree, findings, nullptr, Progress::Mode::Never);
+    check.run();
+
+    bool ok = true;
+    std::set<std::string> used { kDefaultPhotoKey };
+    std::vector<std::pair<std::string, fs::path>> photos; // table key, file
+    for (const std::string& entry : check.missingPhotos()) {
+        std::string path = entrynames::pathOf(entry); // fot/NAME.jpg
+        std::string key = fs::path(path).stem().string();
+        photos.push_back({ key, out / path });
+    }
+    photos.push_back({ kDefaultPhotoKey, out / "not_found (default).jpg" });
+    for (const auto& [key, path] : photos) {
+        auto it = table.find(key);
+        if (it == table.end()) {
+            fail("no pictogram for the picture '" + key + "': add a line for it to the table");
+            ok = false;
+            continue;
+        }
+        used.insert(key);
+        PixelBuffer picture
+            = pictogram::draw(font, it->second.codePoints, kPhotoWidth, kPhotoHeight, pictogram::backgroundFor(key));
+        ok = writeBytes(path, encodeJpeg(picture, 90)) && ok;
+    }
+    for (const auto& [key, p] : table)
+        if (!used.count(key))
+            std::fprintf(stderr, "tavik-demo-material: warning: line %zu: '%s' is no picture of the lists\n", p.line,
+                key.c_str());
+
+    std::vector<Speech> speech;
+    for (const std::string& entry : check.missingRecordings()) {
+        std::string path = entrynames::pathOf(entry); // wav/Tavik/SOUND.wav
+        std::string text = fs::path(path).stem().string();
+        std::replace(text.begin(), text.end(), '_', ' ');
+        speech.push_back({ text, out / path });
+    }
+    speech.push_back({ "Proszę pokazać właściwe zdjęcie.", out / "Proszę pokazać właściwe zdjęcie.wav" });
+    speech.push_back({ "Minął czas.", out / "minął czas.wav" });
+    ok = speakMissing(espeak, cache, speech) && ok;
+    for (const Speech& s : speech) {
+        std::error_code failure;
+        fs::create_directories(s.target.parent_path());
+        fs::copy_file(cached(cache, s.text), s.target, fs::copy_options::overwrite_existing, failure);
+        if (failure) {
+            fail("no recording of '" + s.text + "': " + failure.message());
+            ok = false;
+        }
+    }
+    ok = writeBytes(out / "_ping_dobrze.wav", demosound::waveImage(demosound::chime({ 784, 1175 }, 220))) && ok;
+    ok = writeBytes(out / "_ping_zle.wav", demosound::waveImage(demosound::chime({ 330, 262 }, 260))) && ok;
+    ok = writeBytes(out / "not_found.wav", demosound::waveImage(demosound::chime({ 440 }, 300))) && ok;
+    return ok ? 0 : 1;
 }
