@@ -7,6 +7,7 @@
 #include "material/ScreenCapacity.h"
 #include "support/Clock.h"
 #include "support/Convert.h"
+#include "support/Cp1250.h"
 #include "support/Log.h"
 #include "support/ProcessInfo.h"
 
@@ -18,6 +19,9 @@ const char* const kModule = "lxr_Tavik";
 // "Błąd w funkcji Tavik::SetPropertiesFormForm()."
 const char* const kSettingsError = "B\xB3\xB9"
                                    "d w funkcji Tavik::SetPropertiesFormForm().";
+
+const char* const kNoCue = "Trening nie może się rozpocząć: pacjent nie usłyszy nagrania ani nie zobaczy tekstu "
+                           "zadania.\nUstaw „Dod. prez. słuch.” powyżej 0 albo zaznacz „Tekst prezentacji słuch.”.";
 
 double timeOfDay()
 {
@@ -75,13 +79,18 @@ void CTavik::auditResources() const
 
 bool CTavik::readSettings()
 {
-    if (!m_settings)
+    if (!m_settings || !m_settings->checkFocusedField())
         return false;
     if (!readNumbers() || !readChoices()) {
         m_settings->showMessage(kSettingsError);
         return false;
     }
     readSwitches();
+    // Without a recording and without the text nothing tells the patient which photo to find.
+    if (props.LiczbaPowtPrez <= 0 && !props.PrezSluchowa) {
+        m_settings->showMessage(cp1250::fromUtf8(kNoCue));
+        return false;
+    }
     logProperties();
     return true;
 }

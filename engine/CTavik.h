@@ -46,8 +46,11 @@ public:
     // The log entry of the photos and recordings the material names but the archive lacks.
     void auditResources() const;
 
-    // Fills props from the settings panel and logs them. False, with a message box and without
-    // the log entry, when a number field holds no number (the fields read until then are kept).
+    // Fills props from the settings panel and logs them. False, and no training starts, when
+    // the focused field refuses its text (its check shows why), and false with a message box
+    // and without the log entry when a number field holds no number (the fields read until
+    // then are kept) or when the training would give no cue at all: no recording played
+    // (LiczbaPowtPrez 0) and no text shown.
     bool readSettings();
     void startTraining();
     void resetTask();

@@ -31,6 +31,10 @@ public:
     // The settings as name/value pairs, the way the results record keeps them.
     virtual void capture(LPAR& list) const = 0;
 
-    // A modal message box for the user (the only one the engine shows: unreadable settings).
+    // A modal message box for the user (the only ones the engine shows: settings it refuses).
     virtual void showMessage(const std::string& text) = 0;
+
+    // Runs the check of the panel's field that has the focus, as leaving it would; false when
+    // the field refused its text. A training reads no settings past a refusal.
+    virtual bool checkFocusedField() { return true; }
 };

@@ -36,7 +36,11 @@ void TTavikMainForm::FormShow()
             TMsgDlgType::mtError, mbOK);
         close();
     }
-    m_flow.startTraining();
+    // Settings the checks refuse start no training; the message has told the user why.
+    if (!m_flow.startTraining()) {
+        close();
+        return;
+    }
     setWindowState(TWindowState::wsMaximized);
     FormResize();
     arrangeControlBar();

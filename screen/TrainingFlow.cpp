@@ -48,11 +48,13 @@ TrainingFlow::TrainingFlow(CTavik& engine, TrainingView& view)
 {
 }
 
-void TrainingFlow::startTraining()
+bool TrainingFlow::startTraining()
 {
     m_showTime = Now();
-    m_engine.readSettings();
+    if (!m_engine.readSettings())
+        return false;
     m_engine.startTraining();
+    return true;
 }
 
 void TrainingFlow::start(int32_t startLevel)

@@ -28,7 +28,8 @@ public:
     TrainingFlow(CTavik& engine, TrainingView& view);
 
     // The show: the clock of the training started, then the prompt with the first state.
-    void startTraining();
+    // False, and no training, when the settings are refused (the refusal has told the user).
+    bool startTraining();
     void start(int32_t startLevel);
     // The close: the results handed to the host.
     void close(ResultsCallback callback);

@@ -63,14 +63,19 @@ void CBasePanelCont::attachChecks(TEdit& edit, TUpDown& range, std::function<voi
                 enteredText = validation::trimmed(field->text());
         };
     }
-    edit.onExit = [this, field, upDown, accepted = std::move(accepted), fallback](TObject*) {
+    // The same check when the focus leaves the field and when an action would use it while the
+    // focus stays (Enter, an accelerator): a refused text is replaced and stops that action.
+    auto check = [this, field, upDown, accepted = std::move(accepted), fallback]() {
         if (field->readOnly())
-            return;
+            return true;
         if (!validation::checkNumberField(*field, *upDown)) {
             field->setText(fallback ? std::string(fallback) : enteredText);
-            return;
+            return false;
         }
         if (accepted)
             accepted();
+        return true;
     };
+    edit.onExit = [check](TObject*) { check(); };
+    edit.onValidate = [check](TObject*) { return check(); };
 }

@@ -96,6 +96,10 @@ void CThisPanelCont::BuildMaterialGroup(TWinControl& host, TComponent* owner, TC
     UDNoElements = group.upDown("UDNoElements", *ENoElements, GroupBuilder::besideEdit(*ENoElements, 16, 24), 4, 6, 4);
     UDNoElements->setIncrement(2);
     ENoElements->onExit = [this](TObject*) { correctElementCount(); };
+    ENoElements->onValidate = [this](TObject*) {
+        correctElementCount();
+        return true;
+    };
     CkZestawy = group.checkBox("CkZestawy", "Zestawy", Bounds(16, 51, 73, 17), false);
     CkZestawy->onClick = [this](TObject*) { setsRule(); };
     RBCzasownik = group.radioButton("RBCzasownik", "Czasowniki", Bounds(31, 72, 113, 17), true);
@@ -119,6 +123,10 @@ void CThisPanelCont::BuildMaterialGroup(TWinControl& host, TComponent* owner, TC
     UDPoziomMaterial->onMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { StoreMaterialLevel(); };
     UDPoziomMaterial->onClick = [this](TObject*, TUDBtnType) { StoreMaterialLevel(); };
     EPoziomMaterial->onExit = [this](TObject*) { correctMaterialLevel(); };
+    EPoziomMaterial->onValidate = [this](TObject*) {
+        correctMaterialLevel();
+        return true;
+    };
     CkWykluczenia = group.checkBox("CkWykluczenia", pl("Wyklucz. desygnatów"), Bounds(16, 168, 165, 17), true);
     setsRule();
 }

@@ -3,6 +3,7 @@
 #include "widgets/ButtonControl.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Edit.h"
+#include "widgets/Form.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/UpDown.h"
 
@@ -71,4 +72,16 @@ void FormControls::capture(LPAR& list) const
 void FormControls::showMessage(const std::string& text)
 {
     ::showMessage(text);
+}
+
+bool FormControls::checkFocusedField()
+{
+    // The panel may sit on a form of the host: the focus is on the form that shows its fields.
+    const TEdit* field = find<TEdit>("EPoziom");
+    TForm* form = field ? field->parentForm() : nullptr;
+    for (TComponent* c = form ? form->activeControl() : nullptr; c; c = c->owner()) {
+        if (c == &m_form)
+            return form->validateActiveControl();
+    }
+    return true;
 }

@@ -25,6 +25,7 @@ public:
     void selectItem(std::string_view name, int32_t index) override;
     void capture(LPAR& list) const override;
     void showMessage(const std::string& text) override;
+    bool checkFocusedField() override;
 
 private:
     template <class T> T* find(std::string_view name) const;

@@ -16,6 +16,7 @@ using TMouseWheelEvent
     = std::function<void(TObject* sender, TShiftState shift, int notches, int x, int y, bool& handled)>;
 using TKeyEvent = std::function<void(TObject* sender, uint16_t& key, TShiftState shift)>; // key = 0 swallows it
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;                   // Windows-1250 character
+using TValidateEvent = std::function<bool(TObject* sender)>; // false: the control refuses what it holds
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 using TUDClickEvent = std::function<void(TObject* sender, TUDBtnType button)>;

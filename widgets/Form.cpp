@@ -259,6 +259,11 @@ void TForm::selectNext(bool forward)
         setActiveControl(next);
 }
 
+bool TForm::validateActiveControl()
+{
+    return !m_activeControl || m_activeControl->validate();
+}
+
 TButton* TForm::defaultButton() const
 {
     TButton* found = nullptr;

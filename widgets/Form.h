@@ -47,6 +47,8 @@ public:
     // The focusable control after (or before) the given one in tab order, wrapping; nullptr if none.
     TWinControl* findNextControl(TWinControl* current, bool forward) const;
     void selectNext(bool forward);
+    // The focused control's check (TWinControl::validate); true without a focused control.
+    bool validateActiveControl();
     TButton* defaultButton() const;
     TButton* cancelButton() const;
 

@@ -42,16 +42,25 @@ TWinControl* keyTarget(TForm& form)
     return active && active->canFocus() ? active : &form;
 }
 
+// The button pressed without the focus leaving the focused control: the control's check runs
+// first, and a refusal (or a check that takes the button away) keeps the button from acting.
+void clickAfterCheck(TForm& form, TButton& button)
+{
+    TComponentWatch alive(&button);
+    if (form.validateActiveControl() && alive.alive())
+        button.click();
+}
+
 void dialogKey(TForm& form, uint16_t key, TShiftState shift)
 {
     if (key == vk::Tab && !(shift & (ssCtrl | ssAlt))) {
         form.selectNext(!(shift & ssShift));
     } else if (key == vk::Return) {
         if (TButton* b = form.defaultButton(); b && !dynamic_cast<TButton*>(form.activeControl()))
-            b->click();
+            clickAfterCheck(form, *b);
     } else if (key == vk::Escape) {
         if (TButton* b = form.cancelButton())
-            b->click();
+            clickAfterCheck(form, *b);
     }
 }
 
@@ -96,6 +105,10 @@ bool runAccelerator(TForm& form, uint16_t key, TShiftState shift)
     TWinControl* target = acceleratorTarget(form, cp1250::toLower((unsigned char)ch));
     if (!target)
         return false;
+    if (auto* button = dynamic_cast<TButton*>(target)) {
+        clickAfterCheck(form, *button);
+        return true;
+    }
     if (dynamic_cast<TButtonControl*>(target) && target->canFocus()) {
         TComponentWatch alive(target);
         target->setFocus();

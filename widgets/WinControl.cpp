@@ -157,6 +157,11 @@ void TWinControl::doExit()
     invalidate();
 }
 
+bool TWinControl::validate()
+{
+    return !onValidate || onValidate(this);
+}
+
 void TWinControl::paint()
 {
     canvas().brush().setColor(color());

@@ -34,6 +34,9 @@ public:
 
     TNotifyEvent onEnter;
     TNotifyEvent onExit;
+    // The check of what the control holds, run when an action would use it while the focus
+    // stays here (the form's default or cancel button, an accelerator): false stops the action.
+    TValidateEvent onValidate;
     TKeyEvent onKeyDown;
     TKeyEvent onKeyUp;
     TKeyPressEvent onKeyPress;
@@ -45,6 +48,8 @@ public:
     // Focus changes, called by the form.
     virtual void doEnter();
     virtual void doExit();
+    // Runs onValidate; true without one.
+    bool validate();
 
     void paint() override; // fills the client area with the colour
 

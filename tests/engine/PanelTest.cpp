@@ -96,6 +96,28 @@ TEST_F(Panel, LevelDecisionsMoveTheLevelOnThePanel)
     EXPECT_EQ(form.EPoziom->text(), "1");
 }
 
+TEST_F(Panel, ATrainingReadsNoSettingsPastAFocusedFieldItsCheckRefuses)
+{
+    // The panel on a window of the host, the training time typed but not yet left.
+    TForm host { nullptr };
+    host.setBounds(0, 0, 800, 600);
+    form.Panel_Tavik->setParent(&host);
+    host.show();
+    Input::focus(*form.ECzasTreningu);
+    Input::pressKey(vk::Delete);
+    Input::typeText("0");
+    EXPECT_FALSE(engine->readSettings());
+    ASSERT_EQ(headless.messageBoxes().size(), 1u);
+    EXPECT_EQ(form.ECzasTreningu->text(), "30");
+    EXPECT_EQ(propertiesEntry(), "");
+
+    form.ECzasTreningu->setText("45");
+    ASSERT_TRUE(engine->readSettings());
+    EXPECT_EQ(engine->props.CzasTreningu, 45);
+    EXPECT_EQ(headless.messageBoxes().size(), 1u);
+    form.Panel_Tavik->setParent(&form);
+}
+
 TEST_F(Panel, TheResultsKeepThePanelsSettingsText)
 {
     ASSERT_TRUE(engine->readSettings());

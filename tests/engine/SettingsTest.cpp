@@ -51,6 +51,7 @@ TEST_F(Settings, SwitchesTakeTheirValuesOff)
     settings.checks["CkEkran"] = true;
     settings.checks["CkMysz"] = false;
     settings.checks["RBAnaliza"] = true;
+    settings.checks["CkTextPrezentacji"] = true; // without a recording the text is the cue
     ASSERT_TRUE(engine->readSettings());
     EXPECT_NE(propertiesEntry().find("CzasTreningu=1380;CzasReakcji=1380;"), std::string::npos);
     EXPECT_EQ(engine->props.LiczbaPoprawek, 0);
@@ -58,6 +59,40 @@ TEST_F(Settings, SwitchesTakeTheirValuesOff)
     EXPECT_TRUE(engine->props.Mysz);
     EXPECT_TRUE(engine->props.Analiza);
     EXPECT_FALSE(engine->props.Detekcja);
+}
+
+TEST_F(Settings, ATrainingWithoutAnyCueIsRefused)
+{
+    struct Case {
+        bool replaysOn;
+        const char* replays;
+        bool text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { true, "0", false, false },
+        { false, "2", false, false },
+        { true, "0", true, true },
+        { true, "1", false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.replays) + (c.replaysOn ? " on" : " off") + (c.text ? ", text" : ""));
+        settings.messages.clear();
+        settings.checks["CkLiczbaPowtPrez"] = c.replaysOn;
+        settings.texts["ELiczbaPowtPrez"] = c.replays;
+        settings.checks["CkTextPrezentacji"] = c.text;
+        size_t logged = logEntries("Właściwości: ").size();
+        EXPECT_EQ(engine->readSettings(), c.accepted);
+        EXPECT_EQ(logEntries("Właściwości: ").size(), logged + (c.accepted ? 1 : 0));
+        if (c.accepted) {
+            EXPECT_TRUE(settings.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(settings.messages.size(), 1u);
+        EXPECT_EQ(cp1250::toUtf8(settings.messages[0]),
+            "Trening nie może się rozpocząć: pacjent nie usłyszy nagrania ani nie zobaczy tekstu zadania.\n"
+            "Ustaw „Dod. prez. słuch.” powyżej 0 albo zaznacz „Tekst prezentacji słuch.”.");
+    }
 }
 
 TEST_F(Settings, SetsModeTurnsTheMaterialLevelIntoARealIndex)

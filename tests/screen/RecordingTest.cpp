@@ -49,6 +49,7 @@ TEST_F(Recording, NoAllowedReplaysMeansNoRecordingAtAll)
 {
     makeWindow();
     allowReplays(0);
+    settings.CkTextPrezentacji->setChecked(true); // the text is the cue: a training can start
     showFirstTarget();
     space();
     EXPECT_EQ(playsOf(targetEntry()), 0);

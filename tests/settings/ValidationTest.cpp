@@ -77,6 +77,54 @@ TEST_F(ValidationTest, EachFieldRestoresItsOwnEntryText)
     EXPECT_EQ(form->ECzasTreningu->text(), "45");
 }
 
+// Enter, Escape and Alt with a button's letter act while the focus stays in the field: the
+// field's check runs first, and a refused text keeps the button from acting.
+TEST_F(ValidationTest, ButtonsPressedFromAFieldRunItsCheckFirst)
+{
+    struct Action {
+        const char* name;
+        uint16_t key;
+        TShiftState shift;
+        TModalResult result;
+    };
+    const Action actions[] = {
+        { "Enter", vk::Return, 0, mrOk },
+        { "Escape", vk::Escape, 0, mrCancel },
+        { "Alt+Z", 'Z', ssAlt, mrOk },
+        { "Alt+A", 'A', ssAlt, mrCancel },
+    };
+    for (const Action& a : actions) {
+        SCOPED_TRACE(a.name);
+        for (const char* typed : { "0", "45" }) {
+            headless.clearMessageBoxes();
+            form->setModalResult(mrNone);
+            form->ECzasTreningu->setText("30");
+            Input::focus(*form->ECzasTreningu);
+            Input::pressKey(vk::Delete);
+            Input::typeText(typed);
+            Input::pressKey(a.key, a.shift);
+            bool refused = std::string(typed) == "0";
+            EXPECT_EQ(messages().size(), refused ? 1u : 0u);
+            EXPECT_EQ(form->ECzasTreningu->text(), refused ? "30" : typed);
+            EXPECT_EQ(form->modalResult(), refused ? mrNone : a.result);
+            leave();
+        }
+    }
+}
+
+TEST_F(ValidationTest, EnterOnAThresholdAppliesTheThresholdRuleFirst)
+{
+    Input::focus(*form->EPoziomWyzszy);
+    Input::pressKey(vk::Delete);
+    Input::typeText("20");
+    Input::pressKey(vk::Return);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(form->modalResult(), mrOk);
+    EXPECT_EQ(form->EPoziomWyzszy->text(), "20");
+    EXPECT_EQ(form->EPoziomNizszy->text(), "5");
+    EXPECT_EQ(form->EPoziomAktualny->text(), "6-19");
+}
+
 TEST_F(ValidationTest, ReadOnlyLevelFieldIsNotChecked)
 {
     // The global level offers no level before the material is loaded; leaving its read-only

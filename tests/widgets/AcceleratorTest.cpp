@@ -125,3 +125,35 @@ TEST_F(AcceleratorTest, AButtonsAcceleratorEndsAModalFormWithItsResult)
 }
 
 } // namespace
+
+namespace {
+
+// Buttons that act while the focus stays in the edit ask the edit's check first.
+TEST_F(AcceleratorTest, AButtonActingFromTheFocusedControlWaitsForItsCheck)
+{
+    auto* ok = make<TButton>("ok", "&Zastosuj");
+    ok->setDefault(true);
+    auto* cancel = make<TButton>("cancel", "Anuluj");
+    cancel->setCancel(true);
+    bool accept = false;
+    int checks = 0;
+    edit->onValidate = [&](TObject*) {
+        ++checks;
+        return accept;
+    };
+    for (bool accepted : { false, true }) {
+        accept = accepted;
+        log.clear();
+        Input::pressKey(vk::Return);
+        Input::pressKey(vk::Escape);
+        Input::pressKey('Z', ssAlt);
+        std::vector<std::string> clicks;
+        for (const std::string& entry : log)
+            if (entry.rfind("edit", 0) != 0)
+                clicks.push_back(entry);
+        EXPECT_EQ(clicks, accepted ? (std::vector<std::string> { "ok", "cancel", "ok" }) : std::vector<std::string> {});
+    }
+    EXPECT_EQ(checks, 6);
+}
+
+} // namespace
