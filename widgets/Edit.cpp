@@ -5,6 +5,7 @@
 #include "widgets/UpDown.h"
 
 #include <algorithm>
+#include <cctype>
 
 TEdit::TEdit(TComponent* owner)
     : TWinControl(owner)
@@ -104,6 +105,11 @@ void TEdit::keyDown(uint16_t& key, TShiftState shift)
     TWinControl::keyDown(key, shift);
     int caret = m_selStart + m_selLength;
     bool extend = (shift & ssShift) != 0;
+    if (key == 'A' && (shift & ssCtrl) && !(shift & ssAlt)) {
+        selectAll();
+        key = 0;
+        return;
+    }
     switch (key) {
     case vk::Left:
         moveCaret(m_selLength && !extend ? m_selStart : caret - 1, extend);
@@ -176,6 +182,27 @@ void TEdit::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
     }
     moveCaret(best, false);
     TWinControl::mouseDown(button, shift, x, y);
+}
+
+// The word around the caret the first press of the double click set: the letters and digits
+// (Windows-1250 letters too) on both sides of it.
+void TEdit::dblClick()
+{
+    auto isWordChar = [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || std::isalnum(u);
+    };
+    const std::string& t = text();
+    int first = std::clamp(m_selStart + m_selLength, 0, int(t.size()));
+    int last = first;
+    while (first > 0 && isWordChar(t[size_t(first - 1)]))
+        --first;
+    while (last < int(t.size()) && isWordChar(t[size_t(last)]))
+        ++last;
+    m_selStart = first;
+    m_selLength = last - first;
+    invalidate();
+    TWinControl::dblClick();
 }
 
 int TEdit::borderSize() const

@@ -6,7 +6,8 @@ class TUpDown;
 
 // A one-line text field. Typing inserts at the caret (replacing the selection); Backspace,
 // Delete, Left, Right, Home and End edit and move as usual; a read-only edit only moves.
-// Taking the focus selects the whole text. With an up-down attached, Up and Down step it.
+// Taking the focus or Ctrl+A selects the whole text, a double click the word under the pointer.
+// With an up-down attached, Up and Down step it.
 // ctl3D off draws a flat one-pixel border; borderStyle bsNone draws none. Default 121 x 21.
 class TEdit : public TWinControl {
 public:
@@ -39,6 +40,7 @@ public:
     void keyPress(char& key) override;
     void doEnter() override;
     void mouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void dblClick() override;
     void paint() override;
 
 private:

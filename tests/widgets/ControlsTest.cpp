@@ -1,3 +1,4 @@
+#include "support/Cp1250.h"
 #include "tests/widgets/HeadlessFixture.h"
 
 namespace {
@@ -193,6 +194,35 @@ TEST_F(ControlsTest, EditTypingCaretAndReadOnly)
     EXPECT_EQ(edit->text(), "14");
     EXPECT_EQ(changes.front(), "30");
     EXPECT_EQ(changes.back(), "14");
+}
+
+TEST_F(ControlsTest, EditSelectsTheWordOnADoubleClickAndAllWithCtrlA)
+{
+    auto* edit = make<TEdit>(10, 10, 100, 21);
+    struct Case {
+        const char* text;
+        int x; // in the edit
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {
+        { "59", 50, "70", "70" },      // the whole number, not a caret inside it
+        { "ab cd", 95, "x", "ab x" },  // the word before the caret at the end
+        { "ab cd", 4, "x", "x cd" },   // the word after the caret at the start
+        { "zażółć 1", 4, "y", "y 1" }, // Polish letters belong to the word
+    };
+    for (const Case& c : cases) {
+        edit->setText(cp1250::fromUtf8(c.text));
+        TPoint at = edit->clientToForm({ c.x, 10 });
+        Input::doubleClickAt(form, at.x, at.y);
+        Input::typeText(c.typed);
+        EXPECT_EQ(edit->text(), cp1250::fromUtf8(c.after)) << c.text;
+    }
+    Input::pressKey(vk::Home);
+    Input::pressKey('A', ssCtrl);
+    EXPECT_EQ(edit->selLength(), int(edit->text().size()));
+    Input::typeText("7");
+    EXPECT_EQ(edit->text(), "7");
 }
 
 TEST_F(ControlsTest, FocusMovesWithTabAndRunsEnterAndExit)
