@@ -26,6 +26,10 @@ void TTavikMainForm::FormKeyDown(uint16_t key, TShiftState shift)
     }
     if (m_flow.isTrainingOver() || !m_bar)
         return;
+    // A held key repeats: only the cursor keeps moving, a repeat never answers, replays,
+    // pauses or asks for anything again.
+    if ((shift & ssRepeat) && key != vk::Left && key != vk::Up && key != vk::Right && key != vk::Down)
+        return;
     if (key == vk::Pause) {
         m_flow.pauseKey();
         return;

@@ -94,7 +94,8 @@ inline TRect Bounds(int left, int top, int width, int height)
 }
 
 // Modifier keys and mouse buttons held during an input event (a set of flags).
-// ssDouble marks the second press of a double click.
+// ssDouble marks the second press of a double click, ssRepeat a key down the keyboard repeats
+// while the key is held (not a new press).
 enum TShiftFlag : uint32_t {
     ssShift = 1,
     ssAlt = 2,
@@ -102,7 +103,8 @@ enum TShiftFlag : uint32_t {
     ssLeft = 8,
     ssRight = 16,
     ssMiddle = 32,
-    ssDouble = 64
+    ssDouble = 64,
+    ssRepeat = 128
 };
 using TShiftState = uint32_t;
 

@@ -42,6 +42,31 @@ TEST_F(Devices, EnterAnswersWithTheCursorSlotAndTheFrameShowsTheJudgement)
     window->close();
 }
 
+// A patient who holds a key down presses it once: the keyboard's repeats neither replay the
+// recording again nor answer again.
+TEST_F(Devices, AHeldKeyIsOnePress)
+{
+    makeWindow();
+    showFirstTarget();
+    auto hold = [this](uint16_t key) {
+        Input::keyDown(key);
+        for (int i = 0; i < 30; ++i) {
+            headless.advance(100);
+            EventLoop::processMessages();
+            Input::keyDown(key, ssRepeat);
+        }
+        Input::keyUp(key);
+    };
+    afterGuard();
+    hold(vk::Space);
+    EXPECT_EQ(task().repetitions, 1) << "two replays are allowed; the held key took one";
+    hold(vk::Return);
+    size_t answered = window->engine.answers.size();
+    EXPECT_LE(answered, 1u);
+    ASSERT_TRUE(runUntil([this] { return window->engine.answers.size() == 1; }));
+    window->close();
+}
+
 TEST_F(Devices, ArrowsMoveInTwoRowsWrapAcrossAndAreGuardedFor200ms)
 {
     makeWindow();

@@ -54,6 +54,14 @@ TEST(SdlKeys, ModifierStateCombinesKeysAndButtons)
     EXPECT_EQ(SdlKeys::shiftState(KMOD_RSHIFT | KMOD_LCTRL, 0), TShiftState(ssShift | ssCtrl));
     EXPECT_EQ(SdlKeys::shiftState(KMOD_LALT | KMOD_NUM, SDL_BUTTON_RMASK), TShiftState(ssAlt | ssRight));
     EXPECT_EQ(SdlKeys::shiftState(KMOD_NONE, SDL_BUTTON_LMASK | SDL_BUTTON_MMASK), TShiftState(ssLeft | ssMiddle));
+
+    // A key held down: its first press is a press, the keyboard's repeats are marked.
+    SDL_KeyboardEvent held {};
+    held.type = SDL_KEYDOWN;
+    held.keysym.mod = KMOD_LSHIFT;
+    EXPECT_EQ(SdlKeys::keyShiftState(held, 0), TShiftState(ssShift));
+    held.repeat = 1;
+    EXPECT_EQ(SdlKeys::keyShiftState(held, 0), TShiftState(ssShift | ssRepeat));
 }
 
 } // namespace

@@ -304,7 +304,7 @@ void SdlBackend::keyEvent(const SDL_KeyboardEvent& event)
     uint16_t key = SdlKeys::virtualKey(event.keysym);
     if (!key)
         return;
-    TShiftState shift = SdlKeys::shiftState(event.keysym.mod, SDL_GetMouseState(nullptr, nullptr));
+    TShiftState shift = SdlKeys::keyShiftState(event, SDL_GetMouseState(nullptr, nullptr));
     if (event.type == SDL_KEYUP) {
         Input::keyUp(key, shift);
         return;

@@ -96,6 +96,14 @@ uint16_t virtualKey(const SDL_Keysym& key)
     return 0;
 }
 
+TShiftState keyShiftState(const SDL_KeyboardEvent& event, uint32_t mouseButtons)
+{
+    TShiftState s = shiftState(event.keysym.mod, mouseButtons);
+    if (event.type == SDL_KEYDOWN && event.repeat != 0)
+        s |= ssRepeat;
+    return s;
+}
+
 TShiftState shiftState(uint16_t modifiers, uint32_t mouseButtons)
 {
     TShiftState s = 0;

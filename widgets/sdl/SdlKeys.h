@@ -17,5 +17,8 @@ namespace SdlKeys {
 uint16_t virtualKey(const SDL_Keysym& key);
 // Shift, Ctrl and Alt from SDL's modifier state, and the mouse buttons held.
 TShiftState shiftState(uint16_t modifiers, uint32_t mouseButtons);
+// The state of a key event: its modifiers, the buttons held, and ssRepeat for the key downs
+// the keyboard repeats while the key is held.
+TShiftState keyShiftState(const SDL_KeyboardEvent& event, uint32_t mouseButtons);
 
 } // namespace SdlKeys
