@@ -1,5 +1,7 @@
 #include "host/LexoriaTexts.h"
 
+#include <cstdio>
+
 namespace lextext {
 
 std::string confirmQuit()
@@ -41,6 +43,65 @@ std::string noDatabase(const std::string& reason)
 std::string trainingFailed()
 {
     return "Nie udało się uruchomić treningu. Szczegóły są w dzienniku modułu.";
+}
+
+std::string planFieldOutOfRange(const std::string& caption, int min, int max)
+{
+    std::string name = caption;
+    if (!name.empty() && name.back() == ':')
+        name.pop_back();
+    return "Pole „" + name + "” przyjmuje liczby od " + std::to_string(min) + " do " + std::to_string(max) + ".";
+}
+
+namespace {
+
+const char* endReason(TrainingEnd end)
+{
+    switch (end) {
+    case TrainingEnd::Time:
+        return "koniec czasu treningu";
+    case TrainingEnd::BelowFirstLevel:
+        return "spadek poniżej pierwszego poziomu";
+    case TrainingEnd::AboveLastLevel:
+        return "przejście ponad ostatni poziom";
+    case TrainingEnd::Material:
+        return "brak materiału";
+    case TrainingEnd::Unknown:
+        break;
+    }
+    return "inny powód";
+}
+
+std::string oneDecimal(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+} // namespace
+
+std::string planFigures(const PlanSummary& summary)
+{
+    if (summary.runs == 0)
+        return "Brak przebiegów.";
+    std::string levels = "Poziom końcowy:";
+    for (size_t i = 0; i < summary.finalLevels.size(); ++i)
+        levels += (i ? ", " : " ") + std::to_string(summary.finalLevels[i].first) + " ("
+            + std::to_string(summary.finalLevels[i].second) + " z " + std::to_string(summary.runs) + ")";
+    std::string ends
+        = "Zakończone przed czasem: " + std::to_string(summary.endedEarly) + " z " + std::to_string(summary.runs);
+    std::string reasons;
+    for (const auto& [end, count] : summary.ends)
+        if (end != TrainingEnd::Time)
+            reasons += (reasons.empty() ? "" : ", ") + std::string(endReason(end)) + ": " + std::to_string(count);
+    if (!reasons.empty())
+        ends += " (" + reasons + ")";
+    return levels + "\n" + ends + "\nŚredni wynik: " + oneDecimal(summary.meanScore);
 }
 
 } // namespace lextext

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/plan/PlanRuns.h"
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,22 @@ inline constexpr const char* kNoteOf = "Notatka o pacjencie:";
 inline constexpr const char* kResultsTitle = "Wyniki treningu";
 inline constexpr const char* kNoTrainings = "Brak treningów";
 inline constexpr const char* kArchived = "(archiwum)";
+
+// The plan preview.
+inline constexpr const char* kPlanPreview = "Podgląd planu";
+inline constexpr const char* kPlanPatient = "Pacjent w symulacji (z ostatnich treningów):";
+inline constexpr const char* kPlanAccuracy = "Odpowiedzi prawidłowe [%]:";
+inline constexpr const char* kPlanReaction = "Czas reakcji [s]:";
+inline constexpr const char* kPlanUnanswered = "Bez odpowiedzi [%]:";
+inline constexpr const char* kPlanRuns = "Liczba przebiegów:";
+inline constexpr const char* kPlanStart = "Uruchom";
+inline constexpr const char* kPlanRunning = "Trwa symulacja…";
+inline constexpr const char* kPlanNoSimulator
+    = "Nie znaleziono programu tavik-inspect, który przeprowadza symulację. Zainstaluj Lexorię ponownie.";
+inline constexpr const char* kPlanFailed = "Symulacja nie powiodła się";
+std::string planFieldOutOfRange(const std::string& caption, int min, int max);
+// The figures of the runs: final levels, runs ended before the training time and why, mean score.
+std::string planFigures(const PlanSummary& summary);
 
 // Questions and messages.
 std::string confirmQuit();

@@ -5,8 +5,10 @@
 #include "host/LexoriaTexts.h"
 #include "host/PatientListPage.h"
 #include "host/PatientPage.h"
+#include "host/PlanPreviewDialog.h"
 #include "host/ResultsWindow.h"
 #include "support/Cp1250.h"
+#include "support/ProcessInfo.h"
 
 #include <algorithm>
 
@@ -40,6 +42,7 @@ LexoriaWindow::LexoriaWindow(TComponent* owner, Caseload& caseload, TTavikPanelF
     m_patientPage->onBack = [this] { showList(); };
     m_patientPage->onStart = [this] { startTraining(); };
     m_patientPage->onShowTraining = [this](const TrainingRecord& record) { showResults(record, ""); };
+    m_patientPage->onPlanPreview = [this] { showPlanPreview(); };
     onKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
         if (m_listPage->isVisible() && !m_listPage->searchField()->focused() && m_listPage->shortcut(key, shift))
             key = 0;
@@ -121,6 +124,14 @@ bool LexoriaWindow::startTraining()
     else
         tell(outcome.saved.message, TMsgDlgType::mtWarning);
     return true;
+}
+
+void LexoriaWindow::showPlanPreview()
+{
+    // The preview's own history: more trainings than the page lists give steadier figures.
+    std::vector<TrainingRecord> recent = m_caseload.lastTrainings(m_patientPage->patient().id, 20);
+    PlanPreviewDialog dialog(nullptr, executableFolder() + "/lxr_Tavik.dat", m_patientPage->currentSettings(), recent);
+    dialog.showModal();
 }
 
 void LexoriaWindow::showResults(const TrainingRecord& record, const std::string& note)

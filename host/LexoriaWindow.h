@@ -38,6 +38,7 @@ public:
 
 private:
     void showResults(const TrainingRecord& record, const std::string& note);
+    void showPlanPreview();
     void layOut();
 
     Caseload& m_caseload;

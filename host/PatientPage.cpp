@@ -46,8 +46,10 @@ PatientPage::PatientPage(TComponent* owner, Caseload& caseload, TTavikPanelForm&
     m_start->setDefault(true);
     m_results = button(*this, lextext::kShowResults,
         Bounds(buttonLeft, kPanelTop + kButtonHeight + kGap, kButtonWidth, kButtonHeight));
+    m_plan = button(*this, lextext::kPlanPreview,
+        Bounds(buttonLeft, kPanelTop + 2 * (kButtonHeight + kGap), kButtonWidth, kButtonHeight));
     m_back = button(
-        *this, lextext::kBack, Bounds(buttonLeft, kPanelTop + 2 * (kButtonHeight + kGap), kButtonWidth, kButtonHeight));
+        *this, lextext::kBack, Bounds(buttonLeft, kPanelTop + 3 * (kButtonHeight + kGap), kButtonWidth, kButtonHeight));
     m_back->setCancel(true);
 
     m_historyView = new HistoryView(this);
@@ -72,6 +74,10 @@ PatientPage::PatientPage(TComponent* owner, Caseload& caseload, TTavikPanelForm&
             onBack();
     };
     m_results->onClick = [this](TObject*) { showSelectedTraining(); };
+    m_plan->onClick = [this](TObject*) {
+        if (onPlanPreview)
+            onPlanPreview();
+    };
     setBounds(0, 0, buttonLeft + kButtonWidth + kMargin, m_historyView->top() + m_historyView->height() + kMargin);
 }
 
@@ -133,6 +139,11 @@ void PatientPage::refresh(const Patient& patient)
 {
     m_patient = patient;
     refreshHistory();
+}
+
+SettingList PatientPage::currentSettings() const
+{
+    return readSettings(m_form);
 }
 
 std::string PatientPage::keepSettings()

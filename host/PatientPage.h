@@ -14,7 +14,7 @@ class Caseload;
 class TTavikPanelForm;
 
 // A patient's page: a heading with the name and the note, the module's settings panel set to
-// the patient's settings, "Rozpocznij trening" (the default button), "Wyniki" and "Wróć" (Esc),
+// the patient's settings, "Rozpocznij trening" (the default button), "Wyniki", "Podgląd planu" and "Wróć" (Esc),
 // and the patient's last trainings; a double click on one shows its results.
 //
 // The panel is only borrowed from the module's settings form: the page gives it back
@@ -30,6 +30,8 @@ public:
     std::string open(const Patient& patient);
     // Reads the panel and keeps its state with the patient; "" or the reason it was not kept.
     std::string keepSettings();
+    // The panel's state as it stands, for a preview of the plan.
+    SettingList currentSettings() const;
     // Takes the patient's new figures (after a training) without touching the panel.
     void refresh(const Patient& patient);
     void refreshHistory();
@@ -40,9 +42,11 @@ public:
     TButton* startButton() const { return m_start; }
     TButton* backButton() const { return m_back; }
     HistoryView* historyView() const { return m_historyView; }
+    TButton* planButton() const { return m_plan; }
 
     std::function<void()> onStart;
     std::function<void()> onBack;
+    std::function<void()> onPlanPreview;
     std::function<void(const TrainingRecord&)> onShowTraining;
 
 protected:
@@ -64,6 +68,7 @@ private:
     TLabel* m_note = nullptr;
     TButton* m_start = nullptr;
     TButton* m_results = nullptr;
+    TButton* m_plan = nullptr;
     TButton* m_back = nullptr;
     HistoryView* m_historyView = nullptr;
 };

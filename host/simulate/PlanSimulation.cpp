@@ -176,29 +176,17 @@ bool applyPlanSettings(TTavikPanelForm& form, const Plan& plan, std::string* err
 
 } // namespace
 
-const char* endName(TrainingEnd end)
-{
-    switch (end) {
-    case TrainingEnd::Time:
-        return "time";
-    case TrainingEnd::BelowFirstLevel:
-        return "below-first-level";
-    case TrainingEnd::AboveLastLevel:
-        return "above-last-level";
-    case TrainingEnd::Material:
-        return "material";
-    case TrainingEnd::Unknown:
-        break;
-    }
-    return "unknown";
-}
-
 bool simulateTraining(const Plan& plan, uint32_t seed, SimulatedTraining& training, std::string* error)
 {
     training = SimulatedTraining {};
     training.seed = seed;
     Session session;
-    session.headless.messageBoxResponder = [](const MessageBoxRequest&) { return mrOk; };
+    // A value the panel refuses is corrected by the panel after its message, as for a user;
+    // the message is kept for the caller to show.
+    session.headless.messageBoxResponder = [&training](const MessageBoxRequest& box) {
+        training.panelMessages.push_back(cp1250::toUtf8(box.text));
+        return mrOk;
+    };
     session.settings.show();
     if (!applyPlanSettings(session.settings, plan, error))
         return false;
@@ -223,25 +211,4 @@ bool simulateTraining(const Plan& plan, uint32_t seed, SimulatedTraining& traini
     if (training.end == TrainingEnd::Unknown)
         training.end = TrainingEnd::Time;
     return true;
-}
-
-PlanSummary summarise(const std::vector<SimulatedTraining>& runs)
-{
-    PlanSummary s;
-    s.runs = int(runs.size());
-    std::map<int, int> levels;
-    std::map<TrainingEnd, int> ends;
-    double scores = 0;
-    for (const SimulatedTraining& t : runs) {
-        ++levels[t.finalLevel];
-        ++ends[t.end];
-        if (t.end != TrainingEnd::Time)
-            ++s.endedEarly;
-        scores += t.score;
-    }
-    s.finalLevels.assign(levels.begin(), levels.end());
-    s.ends.assign(ends.begin(), ends.end());
-    std::stable_sort(s.ends.begin(), s.ends.end(), [](auto& a, auto& b) { return a.second > b.second; });
-    s.meanScore = runs.empty() ? 0 : scores / double(runs.size());
-    return s;
 }

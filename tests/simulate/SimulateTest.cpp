@@ -1,13 +1,18 @@
 // A simulated patient trains with the real exercise window: the level path follows the
 // thresholds, the same seed gives the same training, and the record is the one a scripted
 // training with the same clicks gives.
+#include "host/PlanPreviewDialog.h"
 #include "host/ResultsPrinter.h"
-#include "host/simulate/PlanChart.h"
+#include "host/plan/PlanChart.h"
+#include "host/plan/SimulationOutput.h"
 #include "host/simulate/PlanSimulation.h"
 #include "settings/SettingInput.h"
+#include "support/Cp1250.h"
 #include "tests/screen/WindowFixture.h"
 #include "tests/tools/RunProgram.h"
+#include "widgets/EventLoop.h"
 #include "widgets/Input.h"
+#include "widgets/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +91,7 @@ TEST_F(SimulateTest, TheSameSeedGivesTheSameTraining)
 {
     plan.patient.accuracy = { 0.7 };
     plan.patient.lateShare = 0.1;
-    plan.settings = { { "CkCzasReakcji", "1" }, { "ECzasReakcji", "5" }, { "ECzasTreningu", "5" } };
+    plan.settings = { { "CkCzasReakcji", "1" }, { "ECzasReakcji", "15" }, { "ECzasTreningu", "5" } };
     SimulatedTraining a = run(11), b = run(11), c = run(12);
     EXPECT_EQ(a.resultsText, b.resultsText);
     ASSERT_EQ(a.answers.size(), b.answers.size());
@@ -94,7 +99,14 @@ TEST_F(SimulateTest, TheSameSeedGivesTheSameTraining)
         EXPECT_EQ(a.answers[i].seconds, b.answers[i].seconds);
     EXPECT_NE(a.resultsText, c.resultsText);
     EXPECT_EQ(a.end, TrainingEnd::Time);
+    EXPECT_LT(a.seconds, 10 * 60.0);
     EXPECT_GT(a.answers.size(), 10u);
+    EXPECT_TRUE(a.panelMessages.empty()) << a.panelMessages[0];
+
+    plan.settings = { { "ECzasTreningu", "2" } }; // below the panel's range: corrected, and said
+    SimulatedTraining refused = run(11);
+    ASSERT_EQ(refused.panelMessages.size(), 1u);
+    EXPECT_NE(refused.panelMessages[0].find("5 - 60"), std::string::npos) << refused.panelMessages[0];
 }
 
 TEST_F(SimulateTest, TheRecordIsTheOneOfAScriptedTrainingWithTheSameClicks)
@@ -184,6 +196,82 @@ TEST_F(SimulateTest, TheSubcommandNamesARejectedArgument)
         EXPECT_EQ(r.exitCode, 2) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SimulationOutputTest, RunsComeBackFromThePrintedRecords)
+{
+    const std::string printed = "run\t1\t3\nstart\t2\nstep\t40.5\t3\tN\nstep\t90.0\t2\tP\nend\ttime\t1800.0\n"
+                                "results: hostValue1=0 LevelStart=2 score=41.5 Percent=99\n"
+                                "results: Props=a; b\n"
+                                "run\t2\t4\nstart\t1\nend\tbelow-first-level\t300.0\n"
+                                "run\t3\t5\nstart\t1\nstep\t10.0\t2\tN\n" // cut off: dropped
+                                "summary\truns\t3\n";
+    std::vector<SimulatedTraining> runs = parseSimulationOutput(printed);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].seed, 3u);
+    EXPECT_EQ(runs[0].startLevel, 2);
+    ASSERT_EQ(runs[0].path.size(), 2u);
+    EXPECT_EQ(runs[0].path[1].seconds, 90.0);
+    EXPECT_EQ(runs[0].path[1].decision, 'P');
+    EXPECT_EQ(runs[0].finalLevel, 2);
+    EXPECT_EQ(runs[0].end, TrainingEnd::Time);
+    EXPECT_EQ(runs[0].score, 41.5);
+    EXPECT_EQ(runs[1].finalLevel, 1);
+    EXPECT_EQ(runs[1].end, TrainingEnd::BelowFirstLevel);
+    EXPECT_EQ(parseSimulationOutput("garbage\nrun\tx\n\n").size(), 0u);
+}
+
+class PlanPreviewTest : public SimulateTest {
+protected:
+    std::string simulator() const { return std::string(TAVIK_PROGRAM_FOLDER) + "/tavik-inspect"; }
+};
+
+TEST_F(PlanPreviewTest, StartsFromTheRecentTrainingsAndShowsTheRunsOfTheChildProcess)
+{
+    TrainingRecord a, b;
+    a.Correct = 6;
+    a.Total = 8;
+    a.TimeExp = 1;
+    a.avgReaction = 2.0;
+    b.Correct = 3;
+    b.Total = 4;
+    b.avgReaction = 3.0;
+    PlanPreviewDialog dialog(nullptr, archivePath, { { "ECzasTreningu", "5" } }, { a, b }, simulator());
+    EXPECT_EQ(dialog.accuracyField()->text(), "75");
+    EXPECT_EQ(dialog.reactionField()->text(), "2,5");
+    EXPECT_EQ(dialog.lateField()->text(), "8");
+    dialog.runsField()->setText("3");
+    dialog.lateField()->setText("0");
+    dialog.show();
+    ASSERT_TRUE(dialog.start()) << dialog.statusLabel()->caption();
+    EXPECT_FALSE(dialog.startButton()->isEnabled());
+    int turns = 0;
+    EventLoop::runUntil([&] { return !dialog.isRunning() || ++turns > 2000000; });
+    ASSERT_FALSE(dialog.isRunning());
+    ASSERT_EQ(dialog.runs().size(), 3u);
+    for (const SimulatedTraining& r : dialog.runs())
+        EXPECT_LE(r.seconds, 12 * 60.0); // five minutes of training and the last screen, not thirty
+    EXPECT_TRUE(dialog.startButton()->isEnabled());
+    std::string error;
+    EXPECT_TRUE(Renderer::renderToPng(dialog, log.dir().file("plan-preview.png"), &error)) << error;
+    EXPECT_TRUE(Renderer::renderToPng(dialog, std::string(TAVIK_PROGRAM_FOLDER) + "/../plan-preview.png", &error));
+}
+
+TEST_F(PlanPreviewTest, AFieldOutOfRangeOrNoSimulatorIsSaidAndNothingRuns)
+{
+    PlanPreviewDialog dialog(nullptr, archivePath, {}, {}, simulator());
+    EXPECT_EQ(dialog.accuracyField()->text(), "80");
+    dialog.accuracyField()->setText("120");
+    EXPECT_FALSE(dialog.start());
+    EXPECT_FALSE(dialog.isRunning());
+    EXPECT_NE(cp1250::toUtf8(dialog.statusLabel()->caption()).find("od 0 do 100"), std::string::npos);
+    PlanPreviewDialog without(nullptr, archivePath, {}, {}, "");
+    EXPECT_FALSE(without.start());
+    EXPECT_NE(cp1250::toUtf8(without.statusLabel()->caption()).find("tavik-inspect"), std::string::npos);
 }
 
 } // namespace

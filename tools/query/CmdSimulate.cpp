@@ -4,7 +4,7 @@
 // S on. Per run: "run" (number, seed), a "step" for each level decision (seconds, level
 // afterwards, decision), "end" (reason, seconds) and the results record as the host prints
 // it; then the summary of all runs.
-#include "host/simulate/PlanChart.h"
+#include "host/plan/PlanChart.h"
 #include "host/simulate/PlanSimulation.h"
 #include "support/CommandLine.h"
 #include "tools/query/OpenArchive.h"
@@ -198,6 +198,9 @@ int run(const std::vector<std::string>& args)
             std::fprintf(stderr, "tavik-inspect simulate: %s\n", error.c_str());
             return 1;
         }
+        if (i == 0)
+            for (const std::string& message : t.panelMessages)
+                std::fprintf(stderr, "message: %s\n", message.c_str());
         printRun(i + 1, t);
         runs.push_back(std::move(t));
     }
