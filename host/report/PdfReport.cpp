@@ -31,11 +31,11 @@ struct Column {
 const Column columns[] = {
     { "Data", 82, false },
     { "Czas", 56, true },
-    { "Materiał", 90, false },
+    { "Materiał", 84, false },
     { "Zdjęcia", 38, true },
     { "Poziomy", 52, true },
     { "Odpowiedzi", 60, true },
-    { "Poprawne", 48, true },
+    { "Poprawne", 54, true },
     { "Wynik", 40, true },
     { "Reakcja", 45, true },
 };
