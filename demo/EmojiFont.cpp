@@ -36,6 +36,8 @@ std::string fileOfFamily(const std::string& family)
         file = reinterpret_cast<const char*>(matchedFile);
     if (match)
         FcPatternDestroy(match);
+    // Nothing else of the program asks fontconfig, so its configuration goes at once.
+    FcFini();
     return file;
 }
 

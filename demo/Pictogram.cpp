@@ -55,6 +55,49 @@ uint32_t over(uint32_t source, uint32_t destination)
         | clamped(s.b + d.b * keep);
 }
 
+// The square each glyph fills: one glyph most of the picture, two side by side, three as two
+// above and one below, so that none of them gets small.
+std::vector<TRect> layout(int count, int width, int height)
+{
+    int gap = width / 24;
+    auto square = [](int cx, int cy, int side) {
+        return TRect { cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2 };
+    };
+    if (count == 1)
+        return { square(width / 2, height / 2, std::min(width, height) * 70 / 100) };
+    if (count == 2) {
+        int side = std::min(height * 56 / 100, (width * 9 / 10 - gap) / 2);
+        return { square(width / 2 - (side + gap) / 2, height / 2, side),
+            square(width / 2 + (side + gap) / 2, height / 2, side) };
+    }
+    if (count == 3) {
+        int side = std::min((height * 9 / 10 - gap) / 2, (width * 9 / 10 - gap) / 2);
+        int top = height / 2 - (side + gap) / 2;
+        int bottom = height / 2 + (side + gap) / 2;
+        return { square(width / 2 - (side + gap) / 2, top, side), square(width / 2 + (side + gap) / 2, top, side),
+            square(width / 2, bottom, side) };
+    }
+    return {};
+}
+
+// The glyph scaled into the box, its shape kept, centred in it.
+void paint(PixelBuffer& picture, const EmojiFont::Glyph& glyph, const TRect& box)
+{
+    if (glyph.width == 0)
+        return;
+    int side = box.width();
+    double scale = double(side) / std::max(glyph.width, glyph.height);
+    int w = std::max(1, int(std::lround(glyph.width * scale)));
+    int h = std::max(1, int(std::lround(glyph.height * scale)));
+    EmojiFont::Glyph sized = pictogram::scaled(glyph, w, h);
+    int x0 = box.left + (side - w) / 2;
+    int y0 = box.top + (side - h) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.setPixel(
+                x0 + x, y0 + y, over(sized.pixels[size_t(y) * size_t(w) + size_t(x)], picture.pixel(x0 + x, y0 + y)));
+}
+
 } // namespace
 
 namespace pictogram {
@@ -96,33 +139,9 @@ PixelBuffer draw(
     const EmojiFont& font, const std::vector<uint32_t>& codePoints, int width, int height, uint32_t background)
 {
     PixelBuffer picture(width, height, background);
-    int count = int(codePoints.size());
-    if (count == 0)
-        return picture;
-    // One glyph fills most of the height; two or three share the width with a gap between.
-    int gap = width / 24;
-    int side = std::min(height
-            * (count == 1        ? 70
-                    : count == 2 ? 56
-                                 : 44)
-            / 100,
-        (width * 9 / 10 - gap * (count - 1)) / count);
-    int left = (width - side * count - gap * (count - 1)) / 2;
-    for (int k = 0; k < count; ++k) {
-        EmojiFont::Glyph glyph = font.glyph(codePoints[size_t(k)]);
-        if (glyph.width == 0)
-            continue;
-        double scale = double(side) / std::max(glyph.width, glyph.height);
-        int w = std::max(1, int(std::lround(glyph.width * scale)));
-        int h = std::max(1, int(std::lround(glyph.height * scale)));
-        EmojiFont::Glyph sized = scaled(glyph, w, h);
-        int x0 = left + k * (side + gap) + (side - w) / 2;
-        int y0 = (height - h) / 2;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                picture.setPixel(x0 + x, y0 + y,
-                    over(sized.pixels[size_t(y) * size_t(w) + size_t(x)], picture.pixel(x0 + x, y0 + y)));
-    }
+    std::vector<TRect> boxes = layout(int(codePoints.size()), width, height);
+    for (size_t k = 0; k < boxes.size(); ++k)
+        paint(picture, font.glyph(codePoints[k]), boxes[k]);
     return picture;
 }
 
