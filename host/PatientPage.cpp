@@ -29,7 +29,6 @@ PatientPage::PatientPage(TComponent* owner, Caseload& caseload, TTavikPanelForm&
     , m_panel(settingsForm.Panel_Tavik)
 {
     setBevelOuter(TBevelCut::bvNone);
-    m_defaults = readSettings(m_form);
     m_heading = label(*this, "", kMargin, kMargin);
     setHeadingFont(*m_heading, 16);
     m_note = label(*this, "", kMargin, kMargin + 36);
@@ -123,9 +122,7 @@ std::string PatientPage::open(const Patient& patient)
     m_heading->setCaption(cp1250::fromUtf8(patient.name));
     m_note->setCaption(cp1250::fromUtf8(patient.note.empty() ? "" : std::string(lextext::kNote) + ": " + patient.note));
     const SettingList stored = m_caseload.settingsOf(patient.id);
-    // The panel's defaults first, so that nothing of the previous patient stays where this one
-    // has no value of their own.
-    restoreSettings(m_form, m_defaults);
+    restoreDefaults();
     std::vector<std::string> refused = restoreSettings(m_form, stored);
     std::vector<std::string> captions;
     for (const std::string& name : refused)
@@ -133,6 +130,22 @@ std::string PatientPage::open(const Patient& patient)
     refreshHistory();
     m_start->setFocus();
     return captions.empty() ? std::string() : lextext::settingsRefused(captions);
+}
+
+// The panel's defaults go back first, so that nothing of the previous patient stays where this
+// one has no value of their own. In the default mode (by levels) the material kind and its
+// level cannot be set, so the defaults of the other mode are kept too and put back on the way.
+void PatientPage::restoreDefaults()
+{
+    if (m_defaults.empty()) {
+        m_defaults = readSettings(m_form); // the panel is as the module set it up
+        applySetting(m_form, "CkZestawy", "1", nullptr);
+        m_otherModeDefaults = readSettings(m_form);
+        restoreSettings(m_form, m_defaults);
+        return;
+    }
+    restoreSettings(m_form, m_otherModeDefaults);
+    restoreSettings(m_form, m_defaults);
 }
 
 void PatientPage::refresh(const Patient& patient)

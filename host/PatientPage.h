@@ -56,12 +56,14 @@ protected:
 private:
     void showSelectedTraining();
     int historyTop() const; // below the settings panel
+    void restoreDefaults();
 
     Caseload& m_caseload;
     TTavikPanelForm& m_form;
     TPanel* m_panel = nullptr;
     TWinControl* m_panelHome = nullptr;
-    SettingList m_defaults;
+    SettingList m_defaults;          // read when the first patient opens
+    SettingList m_otherModeDefaults; // the same with the mode switched
     Patient m_patient;
     std::vector<TrainingRecord> m_history;
     TLabel* m_heading = nullptr;

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -82,9 +83,12 @@ bool pick(TComboBox& list, int index, std::string* error)
 
 } // namespace
 
-bool applySetting(TTavikPanelForm& form, const std::string& name, const std::string& value, std::string* error)
+namespace {
+
+// applySetting on the control found for the name (nullptr when there is none).
+bool applyTo(
+    TTavikPanelForm& form, TControl* control, const std::string& name, const std::string& value, std::string* error)
 {
-    TControl* control = form.control(name);
     if (!control)
         return fail(error, "no setting '" + cp1250::toUtf8(name) + "'");
     if (!form.isVisible() && form.Panel_Tavik->parentForm() == &form)
@@ -110,6 +114,13 @@ bool applySetting(TTavikPanelForm& form, const std::string& name, const std::str
     return fail(error, "'" + cp1250::toUtf8(name) + "' is not a setting");
 }
 
+} // namespace
+
+bool applySetting(TTavikPanelForm& form, const std::string& name, const std::string& value, std::string* error)
+{
+    return applyTo(form, form.control(name), name, value, error);
+}
+
 namespace {
 
 // The controls the panel's rules hang on, in the order they must be set: each may change what
@@ -123,21 +134,58 @@ std::string_view withoutModuleCode(std::string_view name)
     return name.substr(0, code.size()) == code ? name.substr(code.size()) : name;
 }
 
+// Every control below the panel by component name, looked up many times in one restore.
+using ControlIndex = std::unordered_map<std::string, TControl*>;
+
+void indexInto(const TWinControl& container, ControlIndex& index)
+{
+    for (TControl* child : container.children()) {
+        index.emplace(child->name(), child);
+        if (child->isWindowed())
+            indexInto(static_cast<const TWinControl&>(*child), index);
+    }
+}
+
+ControlIndex indexOf(const TTavikPanelForm& form)
+{
+    ControlIndex index;
+    indexInto(*form.Panel_Tavik, index);
+    return index;
+}
+
+TControl* find(const ControlIndex& index, const std::string& name)
+{
+    auto found = index.find(name);
+    if (found == index.end())
+        found = index.find("Tavik" + name);
+    return found == index.end() ? nullptr : found->second;
+}
+
 // The step of a setting in panel order: the leading ones by their place, then switches, then
 // the rest.
-int stepOf(const TTavikPanelForm& form, const std::string& name)
+int stepOf(const ControlIndex& index, const std::string& name)
 {
     std::string_view bare = withoutModuleCode(name);
     auto leading = std::find(kLeadingSettings.begin(), kLeadingSettings.end(), bare);
     if (leading != kLeadingSettings.end())
         return int(leading - kLeadingSettings.begin());
-    const TControl* control = form.control(name);
+    const TControl* control = find(index, name);
     const std::string kind = control ? control->className() : "";
     return int(kLeadingSettings.size()) + (kind == "TCheckBox" || kind == "TRadioButton" ? 0 : 1);
 }
 
-// Whether a user could set the control once the panel shows: it and its parents up to the
-// panel are visible, and it is enabled.
+SettingList ordered(const ControlIndex& index, const SettingList& settings)
+{
+    std::vector<std::pair<int, size_t>> steps;
+    for (size_t i = 0; i < settings.size(); ++i)
+        steps.emplace_back(stepOf(index, settings[i].first), i);
+    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    SettingList result;
+    for (const auto& [step, i] : steps)
+        result.push_back(settings[i]);
+    return result;
+}
+
 bool isSettable(const TControl& control, const TControl& panel)
 {
     for (const TControl* c = &control; c && c != &panel; c = c->parent())
@@ -193,14 +241,6 @@ void readInto(const TWinControl& container, const TControl& panel, SettingList& 
     }
 }
 
-// What the control of that name shows now, as readSettings gives it; nullopt when it cannot be
-// set or is gone.
-std::optional<std::string> shownValue(const TTavikPanelForm& form, const std::string& name)
-{
-    const TControl* control = form.control(name);
-    return control ? settableValue(*control, *form.Panel_Tavik) : std::nullopt;
-}
-
 std::string withoutAccelerator(const std::string& caption)
 {
     std::string text;
@@ -233,14 +273,7 @@ const TControl* rowLabel(const TControl& control)
 
 SettingList inPanelOrder(const TTavikPanelForm& form, const SettingList& settings)
 {
-    std::vector<std::pair<int, size_t>> steps;
-    for (size_t i = 0; i < settings.size(); ++i)
-        steps.emplace_back(stepOf(form, settings[i].first), i);
-    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    SettingList ordered;
-    for (const auto& [step, index] : steps)
-        ordered.push_back(settings[index]);
-    return ordered;
+    return ordered(indexOf(form), settings);
 }
 
 bool applySettings(TTavikPanelForm& form, const SettingList& settings, std::string* error)
@@ -260,17 +293,28 @@ SettingList readSettings(const TTavikPanelForm& form)
 
 std::vector<std::string> restoreSettings(TTavikPanelForm& form, const SettingList& settings)
 {
-    const SettingList ordered = inPanelOrder(form, settings);
-    for (const auto& [name, value] : ordered)
-        applySetting(form, name, value, nullptr);
+    struct Target {
+        const std::string& name;
+        const std::string& value;
+        TControl* control;
+    };
+    const ControlIndex index = indexOf(form);
+    const SettingList inOrder = ordered(index, settings);
+    std::vector<Target> targets;
+    for (const auto& [name, value] : inOrder)
+        targets.push_back({ name, value, find(index, name) });
+    auto shows
+        = [&form](const Target& t) { return t.control && settableValue(*t.control, *form.Panel_Tavik) == t.value; };
+    for (const Target& t : targets)
+        applyTo(form, t.control, t.name, t.value, nullptr);
     // A later rule may have undone an earlier setting (a level moved by a change of kind): one
     // more round puts back what differs, and what still differs was refused.
     std::vector<std::string> refused;
-    for (const auto& [name, value] : ordered) {
-        if (shownValue(form, name) == value)
+    for (const Target& t : targets) {
+        if (shows(t))
             continue;
-        if (!applySetting(form, name, value, nullptr) || shownValue(form, name) != value)
-            refused.push_back(name);
+        if (!applyTo(form, t.control, t.name, t.value, nullptr) || !shows(t))
+            refused.push_back(t.name);
     }
     return refused;
 }

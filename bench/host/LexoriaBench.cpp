@@ -121,30 +121,40 @@ void BM_FreshPanelSetUp(benchmark::State& state)
 }
 BENCHMARK(BM_FreshPanelSetUp)->Unit(benchmark::kMicrosecond);
 
-// A patient's settings that differ from the defaults in the mode, the kind, the level, the
-// number of photos and several switches, put back on a panel at its defaults.
+// Opening the page of a patient whose settings differ from the defaults in the mode, the
+// kind, the level, the number of photos and several switches, right after a patient with the
+// defaults: the panel's defaults go back, then the patient's settings, as a user would set them,
+// and the last trainings are listed.
 void BM_RestorePatientSettings(benchmark::State& state)
 {
     Headless headless;
-    TTavikPanelForm source(nullptr);
-    source.show();
-    loadLevels(source);
+    const std::string path = scratchDatabase("lexoria-bench-restore");
+    int64_t anna = 0, jan = 0;
+    Caseload caseload(path);
+    caseload.add("Anna K.", &anna);
+    caseload.add("Jan", &jan);
+    TTavikPanelForm form(nullptr);
+    loadLevels(form);
+    LexoriaWindow window(nullptr, caseload, form);
+    window.show();
+    window.showPatient(anna);
     std::string error;
-    applySettings(source,
+    applySettings(form,
         { { "CkZestawy", "1" }, { "RBZdania", "1" }, { "UDPoziomMaterial", "3" }, { "UDNoElements", "6" },
             { "CkPodpis", "0" }, { "CkCzasReakcji", "1" }, { "RBUzupelnianie", "1" }, { "CBSzybkosc", "2" } },
         &error);
-    const SettingList stored = readSettings(source);
-    TTavikPanelForm form(nullptr);
-    form.show();
-    loadLevels(form);
-    const SettingList defaults = readSettings(form);
+    window.showList();
+    const Patient withSettings = *caseload.patient(anna);
+    const Patient withDefaults = *caseload.patient(jan);
+    PatientPage& page = *window.patientPage();
+    window.showPatient(jan);
     for (auto _ : state) {
         state.PauseTiming();
-        restoreSettings(form, defaults);
+        page.open(withDefaults);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(restoreSettings(form, stored));
+        benchmark::DoNotOptimize(page.open(withSettings));
     }
+    std::filesystem::remove(path);
 }
 BENCHMARK(BM_RestorePatientSettings)->Unit(benchmark::kMicrosecond);
 

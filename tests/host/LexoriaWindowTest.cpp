@@ -1,0 +1,246 @@
+#include "host/LexoriaWindow.h"
+#include "host/Caseload.h"
+#include "host/PatientListPage.h"
+#include "host/PatientPage.h"
+#include "host/ResultsWindow.h"
+#include "host/TrainingSummary.h"
+#include "host/store/Store.h"
+#include "settings/TTavikPanelForm.h"
+#include "support/Cp1250.h"
+#include "tests/common/TempDir.h"
+#include "widgets/HeadlessBackend.h"
+#include "widgets/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The program's window headless on a database of its own, with a settings form that knows the
+// level counts of a material, driven as a therapist drives it.
+class LexoriaWindowTest : public ::testing::Test {
+protected:
+    LexoriaWindowTest()
+        : m_scope(headless)
+        , m_previousApplication(installApplication(&application))
+        , m_previousScreen(installScreen(&screen))
+    {
+        EventLoop::resetTerminated();
+        setenv("XDG_DATA_HOME", m_dir.path().c_str(), 1);
+        caseload = std::make_unique<Caseload>(m_dir.file("lexoria.db"));
+        form = std::make_unique<TTavikPanelForm>(nullptr);
+        form->setLevelCount(0, 5);
+        form->setLevelCount(1, 4);
+        form->setLevelCount(2, 6);
+        form->setLevelMaximum(15);
+        headless.messageBoxResponder = [this](const MessageBoxRequest& box) {
+            messages.push_back(cp1250::toUtf8(box.text));
+            return answer;
+        };
+    }
+    ~LexoriaWindowTest() override
+    {
+        window.reset();
+        form.reset();
+        installScreen(m_previousScreen);
+        installApplication(m_previousApplication);
+    }
+
+    void openWindow()
+    {
+        window = std::make_unique<LexoriaWindow>(nullptr, *caseload, *form);
+        window->show();
+    }
+    PatientListPage& list() { return *window->listPage(); }
+    std::vector<std::string> shownRows()
+    {
+        std::vector<std::string> rows;
+        for (const std::string& row : list().list()->items())
+            rows.push_back(cp1250::toUtf8(row.substr(0, row.find('\t'))));
+        return rows;
+    }
+    int64_t add(const std::string& name)
+    {
+        int64_t id = 0;
+        EXPECT_EQ(caseload->add(name, &id), "");
+        return id;
+    }
+    // Schedules typing into the dialog that the next action opens, then a key.
+    void thenType(const std::string& utf8, uint16_t key = vk::Return)
+    {
+        headless.after(0.1, [utf8, key] {
+            Input::typeText(cp1250::fromUtf8(utf8));
+            Input::pressKey(key);
+        });
+    }
+    std::string settingOf(int64_t patientId, const std::string& name)
+    {
+        for (const auto& [n, v] : caseload->settingsOf(patientId))
+            if (n == name)
+                return v;
+        return "";
+    }
+
+    HeadlessBackend headless;
+    TApplication application { "/opt/lexoria/lexoria" };
+    TScreen screen;
+    TModalResult answer = mrOk;
+    std::vector<std::string> messages;
+    std::unique_ptr<Caseload> caseload;
+    std::unique_ptr<TTavikPanelForm> form;
+    std::unique_ptr<LexoriaWindow> window;
+
+private:
+    TempDir m_dir;
+    BackendScope m_scope;
+    TApplication* m_previousApplication;
+    TScreen* m_previousScreen;
+};
+
+TEST_F(LexoriaWindowTest, ANewPatientIsTypedInPolishAndAWrongNameIsExplainedWhileTheDialogStays)
+{
+    add("Anna K.");
+    openWindow();
+    thenType("Zofia Żółć");
+    Input::pressKey('N', ssCtrl);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(shownRows(), (std::vector<std::string> { "Zofia Żółć", "Anna K." })) << "newest first";
+    EXPECT_EQ(list().list()->itemIndex(), 0) << "the new patient is selected";
+
+    thenType("   "); // only spaces
+    headless.after(0.2, [] { Input::pressKey(vk::Escape); });
+    Input::click(*list().addButton());
+    thenType("Anna K."); // a name taken: still in the dialog after the message
+    headless.after(0.2, [] { Input::pressKey(vk::Escape); });
+    Input::pressKey('N', ssCtrl);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Podaj nazwę pacjenta.");
+    EXPECT_NE(messages[1].find("„Anna K.” już istnieje"), std::string::npos) << messages[1];
+    EXPECT_EQ(shownRows().size(), 2u);
+}
+
+TEST_F(LexoriaWindowTest, TheSearchFiltersAsOneTypesIgnoringCase)
+{
+    for (const char* name : { "Łucja Nowak", "Anna Łukasik", "Jan Kowalski" })
+        add(name);
+    openWindow();
+    struct Case {
+        const char* typed;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        { "łu", { "Anna Łukasik", "Łucja Nowak" } },
+        { "ŁUC", { "Łucja Nowak" } },
+        { "kow", { "Jan Kowalski" } },
+        { "xyz", {} },
+        { "", { "Jan Kowalski", "Anna Łukasik", "Łucja Nowak" } },
+    };
+    for (const Case& c : cases) {
+        list().searchField()->setText("");
+        Input::pressKey('F', ssCtrl);
+        ASSERT_TRUE(list().searchField()->focused());
+        Input::typeText(cp1250::fromUtf8(c.typed));
+        EXPECT_EQ(shownRows(), c.shown) << c.typed;
+        EXPECT_EQ(list().openButton()->isEnabled(), !c.shown.empty()) << c.typed;
+    }
+}
+
+TEST_F(LexoriaWindowTest, DelArchivesAfterTheQuestionAndTheToggleShowsArchivedPatientsAgain)
+{
+    add("Anna K.");
+    add("Jan");
+    openWindow();
+    Input::focus(*list().list());
+    list().list()->setItemIndex(1); // Anna K.
+    answer = mrNo;
+    Input::pressKey(vk::Delete);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Zarchiwizować pacjenta Anna K.? Historia zostanie zachowana", 0), 0u) << messages[0];
+    EXPECT_EQ(shownRows().size(), 2u);
+    answer = mrYes;
+    Input::pressKey(vk::Delete);
+    EXPECT_EQ(shownRows(), (std::vector<std::string> { "Jan" }));
+
+    Input::click(*list().archivedToggle());
+    EXPECT_EQ(shownRows(), (std::vector<std::string> { "Jan", "Anna K. (archiwum)" }));
+}
+
+TEST_F(LexoriaWindowTest, EachPatientKeepsTheirOwnSettingsAndANewOneStartsFromTheDefaults)
+{
+    const int64_t anna = add("Anna K.");
+    const int64_t jan = add("Jan");
+    openWindow();
+    window->showPatient(anna);
+    Input::click(*form->CkPodpis);
+    Input::click(*form->CkZestawy);
+    Input::click(*form->RBZdania);
+    ASSERT_FALSE(form->CkPodpis->checked());
+    Input::pressKey(vk::Escape); // "Wróć" keeps them
+    EXPECT_TRUE(list().isVisible());
+    EXPECT_EQ(settingOf(anna, "TavikCkPodpis"), "0");
+    EXPECT_EQ(settingOf(anna, "TavikRBZdania"), "1");
+
+    window->showPatient(jan);
+    EXPECT_TRUE(form->CkPodpis->checked()) << "Jan has no settings of his own: the panel's defaults";
+    EXPECT_TRUE(form->RBCzasownik->checked());
+    window->showList();
+    window->showPatient(anna);
+    EXPECT_FALSE(form->CkPodpis->checked());
+    EXPECT_TRUE(form->RBZdania->checked());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LexoriaWindowTest, WithoutSoundTheTherapistIsAskedAndATrainingKeepsTheSettingsFirst)
+{
+    const int64_t anna = add("Anna K.");
+    openWindow();
+    window->showPatient(anna);
+    int trainings = 0;
+    window->isSoundAvailable = [] { return false; };
+    window->runTraining = [&](const Patient& p) {
+        ++trainings;
+        EXPECT_EQ(settingOf(p.id, "TavikCkPodpis"), "0") << "kept before the training";
+        TrainingOutcome outcome;
+        outcome.result = 0;
+        outcome.isDelivered = true;
+        outcome.record.startedAt = "2026-12-31T09:15:03.250";
+        outcome.saved.place = SaveOutcome::Place::Database;
+        return outcome;
+    };
+    Input::click(*form->CkPodpis);
+    answer = mrCancel;
+    Input::pressKey(vk::Return); // "Rozpocznij trening"
+    EXPECT_EQ(trainings, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Pacjent nie usłyszy nagrań"), std::string::npos) << messages[0];
+
+    answer = mrYes;
+    headless.after(0.1, [] { Input::pressKey(vk::Return); }); // OK on the results window
+    Input::click(*window->patientPage()->startButton());
+    EXPECT_EQ(trainings, 1);
+}
+
+TEST_F(LexoriaWindowTest, TheResultsWindowShowsATooShortTrainingAsSuchAndUnfoldsItsSettings)
+{
+    TrainingRecord record;
+    record.startedAt = "2026-12-31T09:15:03.250";
+    record.Props = "TavikCkPodpis=1; TavikRBZdania=1; TavikUDNoElements=6; ";
+    record.Percent = 0;
+    EXPECT_NE(summarytext::score(record).find("nie liczy się"), std::string::npos);
+    EXPECT_EQ(summarytext::historyRow(record), "31.12.2026 09:15\tZdania\t–→–\t0/0\tnie liczy się\t–");
+
+    ResultsWindow results(nullptr, "Anna K.", record);
+    results.show();
+    const int folded = results.height();
+    EXPECT_FALSE(results.settingsList()->isVisible());
+    Input::click(*results.settingsToggle());
+    EXPECT_TRUE(results.settingsList()->isShowing());
+    EXPECT_GT(results.height(), folded);
+    EXPECT_EQ(results.settingsList()->items(),
+        (std::vector<std::string> { "TavikCkPodpis=1", "TavikRBZdania=1", "TavikUDNoElements=6" }));
+    EXPECT_GE(results.okButton()->height(), 32);
+    EXPECT_GE(results.font().size(), 11);
+}
+
+} // namespace
