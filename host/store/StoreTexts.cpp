@@ -88,7 +88,7 @@ std::string savedToFallback(const std::string& reason, const std::string& file)
 
 std::string savedNowhere(const std::string& reason)
 {
-    return reason + " Wyniku treningu nie udało się zapisać także w pliku zapasowym.";
+    return reason + " Wyniku treningu nie udało się zapisać również w pliku zapasowym; zanotuj wyniki z okna wyników.";
 }
 
 std::string imported(int records, int files)

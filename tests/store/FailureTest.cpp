@@ -184,6 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+using SaveTest = StoreFixture;
+
+TEST_F(SaveTest, ARecordNoFileCouldTakeIsReportedAsNotSaved)
+{
+    std::string result = runUnprivileged([&] {
+        // Nowhere to write: the folder is gone, the data home and home cannot be made.
+        ::setenv("XDG_DATA_HOME", "/proc/lexoria-none", 1);
+        ::setenv("HOME", "/proc/lexoria-none", 1);
+        return describe(openAndSave(file("gone") + "/lexoria.db", sampleRecord()));
+    });
+    EXPECT_EQ(result.substr(0, result.find('\n')), "nowhere") << result;
+    EXPECT_NE(result.find("nie istnieje"), std::string::npos) << result;
+    EXPECT_NE(result.find("nie udało się zapisać również w pliku zapasowym"), std::string::npos) << result;
+}
+
 using ImportTest = StoreFixture;
 
 TEST_F(ImportTest, TheNextStartImportsTheRecordOnceAndRemovesTheFile)
