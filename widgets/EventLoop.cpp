@@ -19,10 +19,12 @@ struct LoopState {
     bool terminated = false;
 };
 
+// Never destroyed: forms and timers that other static objects own (the layer's own
+// application among them) may go away at the end of the process after this would have.
 LoopState& state()
 {
-    static LoopState s;
-    return s;
+    static LoopState* s = new LoopState;
+    return *s;
 }
 
 template <class T> void eraseOne(std::vector<T*>& list, T* item)
