@@ -116,6 +116,14 @@ void restoreSavedPair()
     state.pairSaved = false;
 }
 
+// SDL keeps its hints until it quits, and the library may be unloaded with the module: quit it
+// when nothing else (the host, say) still uses any part of it.
+void quitUnusedSdl()
+{
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+}
+
 // A host that gives no objects of its own and has no backend gets the module's screen
 // backend; false when there is no display to show the windows on.
 bool prepareOwnBackend()
@@ -125,6 +133,7 @@ bool prepareOwnBackend()
     try {
         state.ownBackend = new SdlBackend();
     } catch (const std::exception&) {
+        quitUnusedSdl();
         return false;
     }
     installBackend(state.ownBackend);
@@ -138,6 +147,7 @@ void releaseOwnBackend()
     uninstallBackend(state.ownBackend);
     delete state.ownBackend;
     state.ownBackend = nullptr;
+    quitUnusedSdl();
 }
 
 int createForms()
