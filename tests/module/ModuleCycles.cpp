@@ -3,7 +3,10 @@
 // backend, run a short training (Esc after two seconds of virtual time), finalise, unload. The
 // heap in use, the open file descriptors and the mapped regions are measured after cycle 10
 // and after the last; they must not grow (a little slack for the allocator's pools). The
-// module must really be gone after each unload.
+// module must really be gone after each unload. Under the address sanitizer the C library
+// keeps a little of every load of a library with static destructors, however it is used: the
+// heap's growth is measured against that of as many bare loads and unloads, and the mapped
+// regions, which the sanitizer's allocator adds as it goes, are only shown.
 //
 //   tavik-module-cycles [CYCLES]     1000 by default; prints the figures, exit 1 when not flat
 //
@@ -111,6 +114,24 @@ void onResults(TRN_RESULTS* /*results*/)
     ++delivered;
 }
 
+#ifdef TAVIK_ASAN
+// Loads and unloads the module without calling it, as many times as the full cycles: the heap
+// those leave behind is the floor of the full cycles'.
+size_t bareLoadGrowth(const std::string& path, int cycles)
+{
+    size_t atTen = 0;
+    for (int i = 1; i <= cycles; ++i) {
+        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (library)
+            dlclose(library);
+        if (i == 10)
+            atTen = heapInUse();
+    }
+    size_t atEnd = heapInUse();
+    return atEnd > atTen ? atEnd - atTen : 0;
+}
+#endif
+
 // One cycle; false with a message when a step fails.
 bool cycle(const std::string& path, HeadlessBackend& headless, TApplication& application, TScreen& screen, int i)
 {
@@ -159,6 +180,13 @@ int main(int argc, char** argv)
     TApplication application(executableFolder() + "/host");
     TScreen screen;
 
+    size_t floor = 0;
+#ifdef TAVIK_ASAN
+    auto bareStart = std::chrono::steady_clock::now();
+    floor = bareLoadGrowth(path, cycles);
+    double bareSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - bareStart).count();
+    std::printf("%d bare loads and unloads in %.1f s: heap +%zu bytes from the 10th\n", cycles, bareSeconds, floor);
+#endif
     auto start = std::chrono::steady_clock::now();
     Figures atTen;
     for (int i = 1; i <= cycles; ++i) {
@@ -175,8 +203,14 @@ int main(int argc, char** argv)
 
     // The allocator keeps small pools per size; growth beyond 256 KiB over the cycles is a leak.
     constexpr size_t kSlack = 256 * 1024;
-    bool flat = atEnd.fds == atTen.fds && atEnd.maps == atTen.maps && atEnd.heapBytes <= atTen.heapBytes + kSlack
-        && delivered == cycles;
-    std::printf(flat ? "flat\n" : "NOT FLAT\n");
+#ifdef TAVIK_ASAN
+    bool sameMaps = true;
+#else
+    bool sameMaps = atEnd.maps == atTen.maps;
+#endif
+    size_t growth = atEnd.heapBytes > atTen.heapBytes ? atEnd.heapBytes - atTen.heapBytes : 0;
+    bool flat = atEnd.fds == atTen.fds && sameMaps && growth <= floor + kSlack && delivered == cycles;
+    std::printf("heap +%zu bytes from cycle 10 (floor %zu, slack %zu): %s\n", growth, floor, kSlack,
+        flat ? "flat" : "NOT FLAT");
     return flat ? 0 : 1;
 }

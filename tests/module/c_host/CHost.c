@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     void* library;
     int initialized, shown;
     int keepLoaded = argc > 2 && strcmp(argv[2], "--keep-loaded") == 0;
+    setvbuf(stdout, NULL, _IOLBF, 0); /* each line reaches a test that reads the pipe */
     if (argc < 2) {
         fprintf(stderr, "usage: tavik-c-host MODULE [--keep-loaded]\n");
         return 2;
@@ -169,6 +170,7 @@ int main(int argc, char** argv)
     fflush(stdout);
     shown = module.showExerForm(20240607, -42);
     printf("show: %d\n", shown);
+    fflush(stdout);
     CHECK(shown == 0);
     checkRecord();
     if (keepLoaded) {
