@@ -230,6 +230,8 @@ int main(int argc, char** argv)
             = pictogram::draw(font, it->second.codePoints, kPhotoWidth, kPhotoHeight, pictogram::backgroundFor(key));
         ok = writeBytes(path, encodeJpeg(picture, 90)) && ok;
     }
+    if (!ok)
+        return 1; // a table to mend: nothing is spoken before it is
     for (const auto& [key, p] : table)
         if (!used.count(key))
             std::fprintf(stderr, "tavik-demo-material: warning: line %zu: '%s' is no picture of the lists\n", p.line,
