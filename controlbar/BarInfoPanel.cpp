@@ -3,6 +3,7 @@
 #include "controlbar/ControlPanel.h"
 #include "widgets/Label.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -62,18 +63,33 @@ struct LineLabels {
     TLabel* ControlPanel::*value;
     int valueLeft;
     TColor valueColor;
+    const char* sample; // the widest value the line shows
 };
 
 const std::array<LineLabels, 6> kLines { {
-    { "LabelNazwa", "LabelModuleName", &ControlPanel::LabelNazwa, &ControlPanel::LabelModuleName, 60, clBlue },
+    { "LabelNazwa", "LabelModuleName", &ControlPanel::LabelNazwa, &ControlPanel::LabelModuleName, 60, clBlue, "Tavik" },
     { "LabelCzasMiniony", "LabelTimeExpired", &ControlPanel::LabelCzasMiniony, &ControlPanel::LabelTimeExpired, 100,
-        clBlue },
+        clBlue, "00:00:00" },
     { "LabelCzasPozostaly", "LabelTimeLeft", &ControlPanel::LabelCzasPozostaly, &ControlPanel::LabelTimeLeft, 100,
-        clBlue },
-    { "LabelPoziomTrudn", "LabelLevel", &ControlPanel::LabelPoziomTrudn, &ControlPanel::LabelLevel, 136, clBlue },
-    { "LabelPoprawne", "LabelCorrect", &ControlPanel::LabelPoprawne, &ControlPanel::LabelCorrect, 136, clGreen },
-    { "LabelBledne", "LabelFailed", &ControlPanel::LabelBledne, &ControlPanel::LabelFailed, 136, clRed },
+        clBlue, "00:00:00" },
+    { "LabelPoziomTrudn", "LabelLevel", &ControlPanel::LabelPoziomTrudn, &ControlPanel::LabelLevel, 136, clBlue, "00" },
+    { "LabelPoprawne", "LabelCorrect", &ControlPanel::LabelPoprawne, &ControlPanel::LabelCorrect, 136, clGreen, "000" },
+    { "LabelBledne", "LabelFailed", &ControlPanel::LabelBledne, &ControlPanel::LabelFailed, 136, clRed, "000" },
 } };
+
+// The value keeps its column while the sample value fits before the panel's right edge; on a
+// narrower panel it moves left, but never onto its caption, and never reaches past the edge.
+void placeValue(TLabel& value, const TLabel& caption, int right)
+{
+    int needed = value.width();
+    int left = value.left();
+    if (left + needed > right)
+        left = std::max(caption.left() + caption.width() + 2, right - needed);
+    left = std::min(left, right);
+    value.setAutoSize(false);
+    value.setLeft(left);
+    value.setWidth(right - left);
+}
 
 void setFont(TLabel& label, int size, bool bold)
 {
@@ -129,11 +145,11 @@ void AddInfoLine(ControlPanel& bar, int line, const std::string& caption)
     TLabel* captionLabel = addLabel(bar, caption, 8, f.top);
     captionLabel->setName(labels.captionName);
     setFont(*captionLabel, size, f.bold);
-    TLabel* value = addLabel(bar, "", labels.valueLeft, f.top);
+    TLabel* value = addLabel(bar, labels.sample, labels.valueLeft, f.top);
     value->setName(labels.valueName);
     setFont(*value, size, f.bold);
-    value->setAutoSize(false);
-    value->setWidth(bar.PanelInfo->width() - value->left() - 2);
+    placeValue(*value, *captionLabel, bar.PanelInfo->width() - 2);
+    value->setCaption("");
     value->font().setColor(labels.valueColor);
     bar.*labels.caption = captionLabel;
     bar.*labels.value = value;

@@ -238,4 +238,31 @@ TEST_F(BarFixture, InfoValueLabelsStartAndColourByLine)
     EXPECT_EQ(number.alignment(), TAlignment::taCenter);
 }
 
+// On narrow bars (640 x 480: a panel of 128 pixels) every value still fits inside the panel,
+// right of its caption, wide enough for the widest value its line shows.
+TEST_F(BarFixture, InfoValuesStayInsideANarrowPanel)
+{
+    for (int width : { 640, 690, 800 }) {
+        SCOPED_TRACE(width);
+        ControlPanel& b = makeBar(width, 480 / 8, 480);
+        b.SetInfoMode(2);
+        b.Arrange(2, true, true, 50, true, true);
+        struct Value {
+            TLabel* caption;
+            TLabel* value;
+            const char* sample;
+        };
+        for (const Value& v : { Value { b.LabelCzasMiniony, b.LabelTimeExpired, "00:00:00" },
+                 Value { b.LabelCzasPozostaly, b.LabelTimeLeft, "00:00:00" },
+                 Value { b.LabelPoziomTrudn, b.LabelLevel, "00" }, Value { b.LabelPoprawne, b.LabelCorrect, "000" },
+                 Value { b.LabelBledne, b.LabelFailed, "000" } }) {
+            ASSERT_NE(v.value, nullptr);
+            v.value->canvas().font() = v.value->font();
+            EXPECT_GE(v.value->left(), v.caption->left() + v.caption->width()) << v.value->name();
+            EXPECT_LE(v.value->left() + v.value->width(), b.PanelInfo->width() - 2) << v.value->name();
+            EXPECT_GE(v.value->width(), v.value->canvas().textWidth(v.sample)) << v.value->name();
+        }
+    }
+}
+
 } // namespace
