@@ -58,6 +58,7 @@ public:
     // Presentation steps the window and the tests reach directly.
     void placeCursor(int row, int slot, bool visible);
     bool replaceFound();
+    void refilled(int slot);
     void dropFound();
     void presentAgain();
     void finishScreen(const std::string& message, int n);
@@ -131,9 +132,8 @@ private:
     std::array<SlotState, kSlots> m_slots {};
     bool m_trainingOver = false;
     bool m_userBreak = false;
-    int32_t m_tempo = 1;      // 1 slow, 2 normal, 3 fast
-    double m_showTime = 0;    // date-time of the show
-    double m_screenStart = 0; // date-time the current screen was built
+    int32_t m_tempo = 1;   // 1 slow, 2 normal, 3 fast
+    double m_showTime = 0; // date-time of the show
     int32_t m_idleSeconds = 0;
     bool m_autoReplayPending = true;
     bool m_countReplay = false;

@@ -18,7 +18,6 @@ void TrainingFlow::newScreen()
 {
     m_view.runTick(true);
     m_view.runGuard(false);
-    m_screenStart = Now();
     resetScreen();
     m_engine.newScreenTask();
     // The task record counts the reaction time on the same clock as the window.
@@ -230,26 +229,32 @@ bool TrainingFlow::replaceFound()
     int n = count();
     m_view.resetSlotFrames(n);
     m_view.hideCursor();
+    // After any decision the screen is not continued: a new one starts, or the training ends.
     int32_t level = m_engine.props.Poziom;
-    m_engine.refillSlot(level, !m_engine.props.Zestawy, t.replaceSlot);
-    if (m_engine.props.Poziom != level)
-        return false;
-    slotsInUseShown();
-    m_view.fitSlotText(t.replaceSlot);
-    loadPhoto(t.replaceSlot);
+    if (!m_engine.refillSlot(level, !m_engine.props.Zestawy, t.replaceSlot))
+        return t.state == TrainingState::Ending;
+    refilled(t.replaceSlot);
     for (int s = 0; s < n; ++s) {
         if (m_slots[s].photoShown)
             continue;
         t.replaceSlot = s;
-        m_engine.refillSlot(level, !m_engine.props.Zestawy, s);
-        slotsInUseShown();
-        m_view.fitSlotText(s);
-        loadPhoto(s);
+        if (!m_engine.refillSlot(level, !m_engine.props.Zestawy, s))
+            return t.state == TrainingState::Ending;
+        refilled(s);
     }
     if (t.state == TrainingState::Ending)
         return true;
     presentAgain();
     return true;
+}
+
+// A slot with a new set: shown, its texts fitted, its photo loaded, and no longer found.
+void TrainingFlow::refilled(int s)
+{
+    slotsInUseShown();
+    m_view.fitSlotText(s);
+    loadPhoto(s);
+    m_slots[s].removed = false;
 }
 
 void TrainingFlow::finishScreen(const std::string& message, int n)
@@ -282,7 +287,8 @@ bool TrainingFlow::judgeAnswer()
     bool correct = t.cursorSlot == t.target;
     t.answersGiven += 1;
     t.correct = correct;
-    m_engine.recordAnswer(Now() - m_screenStart - t.pauseTime);
+    // The reaction runs from this target's own start (the end of its recording), less pauses.
+    m_engine.recordAnswer(Now() - t.startTime - t.pauseTime);
     return correct;
 }
 

@@ -111,6 +111,28 @@ TEST_F(Recording, TheReactionTimeRunsFromTheEndOfTheRecording)
     window->close();
 }
 
+// Every target of a screen is timed from the end of its own recording: a patient who answers
+// each one 3 s after hearing it has a reaction of 3 s for each, not one that grows with the
+// targets before it.
+TEST_F(Recording, EachTargetsReactionRunsFromItsOwnStart)
+{
+    makeWindow();
+    settings.CkPonownaPrez->setChecked(false);
+    showFirstTarget();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+        double heard = virtualSeconds();
+        ASSERT_TRUE(runUntil([&] { return virtualSeconds() >= heard + 3.0; }));
+        clickPhoto(true);
+        ASSERT_TRUE(runUntil([this] { return state() == NextTarget || state() == ScreenDone; }));
+    }
+    const std::vector<CWyniki>& answers = window->engine.answers;
+    ASSERT_EQ(answers.size(), 4u);
+    for (const CWyniki& a : answers)
+        EXPECT_NEAR(a.reactionTime * 86400, 3.0, 0.3);
+    window->close();
+}
+
 TEST_F(Recording, InEndingNeitherSpaceNorTheSpeakerPlays)
 {
     makeWindow();
