@@ -404,6 +404,10 @@ void TrainingFlow::pauseKey()
         return;
     TRN_RESULTS r = m_engine.segmentSummary();
     r.LevelStart = m_startLevel;
+    // The level in play and the training time as the bar's clock counts them: a segment without
+    // answers yet has neither.
+    r.LevelStop = m_engine.material.virtualLevel(m_engine.props.Poziom) + 1;
+    r.workTime = std::max(0.0, Now() - m_showTime - m_engine.pauseTotal);
     m_view.showSummary(r, trainingLimit());
     t.pauses += 1;
     t.savedState = TrainingState::Answering;

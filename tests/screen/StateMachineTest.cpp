@@ -145,6 +145,22 @@ TEST_F(StateMachine, APauseStopsReactionAndTrainingTimeAndResumesTheScreen)
     window->close();
 }
 
+// The summary of the first pause: the level in play (no answer given yet), and the training
+// time and the time left as the bar's clock counts them.
+TEST_F(StateMachine, ThePauseSummaryShowsTheLevelInPlayAndTheTrainingTimeSoFar)
+{
+    makeWindow();
+    showFirstTarget();
+    ASSERT_TRUE(runUntil([this] { return virtualSeconds() >= 41.0; }));
+    Input::pressKey(vk::Pause);
+    ASSERT_EQ(state(), Paused);
+    const InfoPanel& summary = *window->summary();
+    EXPECT_EQ(summary.LPoziomAktualny->caption(), "1");
+    EXPECT_EQ(summary.LCzasTreningu->caption(), cp1250::fromUtf8(formatLongTime(encodeTime(0, 0, 41))));
+    EXPECT_EQ(summary.LCzasDoKonca->caption(), cp1250::fromUtf8(formatLongTime(encodeTime(0, 29, 19))));
+    window->close();
+}
+
 TEST_F(StateMachine, PauseOutsideAnsweringDoesNothing)
 {
     makeWindow();
