@@ -187,9 +187,12 @@ void TTavikMainForm::fitTexts()
     showSlotPanels();
 }
 
+// The new caption of a refilled slot takes the size that fits the longest caption shown, so no
+// caption of the screen is clipped.
 void TTavikMainForm::fitSlotText(int slot)
 {
-    int m = slot >= 0 && slot < kSlots ? fitCaptions(slot, slot + 1) : 100;
+    int n = std::clamp(engine.task.count, 0, kSlots);
+    int m = slot >= 0 && slot < kSlots ? fitCaptions(0, std::max(n, slot + 1)) : 100;
     if (engine.props.PrezSluchowa) {
         fillSentence();
         m = std::min(m, fitLabel(*m_sentenceLabel, *m_sentence, 2 * m_sentence->height()));

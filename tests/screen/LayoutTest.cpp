@@ -80,6 +80,38 @@ TEST_F(Fitting, CaptionsShareTheSmallestFittedSizeAtMostAFortiethOfTheWidth)
     window->close();
 }
 
+// In the replacing mode a refilled slot's caption takes the size that fits the longest caption
+// of the screen: long captions beside a short newcomer are not clipped.
+TEST_F(Fitting, ARefilledCaptionFitsTheLongestCaptionShown)
+{
+    std::vector<std::string> verbs;
+    for (int i = 1; i <= 12; ++i) {
+        std::string verb = i % 3 ? "przygotowywa\xE6si\xEA"
+                                   "dokolacji"
+                + std::to_string(i)
+                                 : "je\x9C\xE6" + std::to_string(i);
+        verbs.push_back(verb + " / pic" + std::to_string(i));
+    }
+    ArchiveContents c;
+    c.verbs = listOf({ verbs, verbLinesFrom(13, 6) });
+    makeWindow(c);
+    settings.RBUzupelnianie->setChecked(true);
+    showFirstTarget();
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        clickPhoto(true);
+        ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+        for (int s = 0; s < 4; ++s) {
+            TCleverLabel& label = *window->slot(s).captionLabel();
+            label.canvas().font() = label.font();
+            // The fit stops at the first size that reaches the panel, so it may pass it by a step.
+            int panel = window->slot(s).captionPanel()->width();
+            EXPECT_LE(label.canvas().textWidth(label.caption()), panel + panel / 20) << cp1250::toUtf8(label.caption());
+        }
+    }
+    window->close();
+}
+
 TEST_F(Fitting, AResizeDuringATrainingMovesNothing)
 {
     makeWindow();

@@ -138,6 +138,51 @@ TEST_F(Presentation, InReplacingModeTheFoundPhotoGetsAnotherSet)
     window->close();
 }
 
+// The refill key after a found photo (disappearing mode) brings the photo back as one to find:
+// the screen asks for all four again.
+TEST_F(Presentation, ARefillAfterAFoundPhotoMakesItOneToFindAgain)
+{
+    ArchiveContents c;
+    c.verbs = listOf({ verbLinesFrom(1, 12), verbLinesFrom(13, 6) });
+    makeWindow(c);
+    showFirstTarget();
+    clickPhoto(true);
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    ASSERT_EQ(window->flow().removedCount(), 1);
+    Input::pressKey(vk::Add, ssCtrl);
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    EXPECT_EQ(window->flow().removedCount(), 0);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_TRUE(window->slot(s).photoPanel()->isVisible());
+    window->close();
+}
+
+// A refill that finds the level's pass used up takes the decision (here: the level kept), and
+// the window starts a new screen instead of going on with the found photo still in place.
+TEST_F(Presentation, ARefillThatTakesADecisionStartsANewScreen)
+{
+    ArchiveContents c;
+    c.verbs = listOf({ verbLinesFrom(1, 5), verbLinesFrom(13, 6) });
+    makeWindow(c);
+    settings.RBUzupelnianie->setChecked(true);
+    setEdit(settings.EPoziomNizszy, 0);
+    setEdit(settings.EPoziomWyzszy, 100);
+    showFirstTarget();
+    clickPhoto(true); // the fifth set comes in
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    ASSERT_EQ(window->engine.levelDecision, 0);
+    clickPhoto(false);
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    clickPhoto(true); // nothing left: 2 of 3 right keeps the level
+    ASSERT_TRUE(runUntil([this] { return window->engine.levelDecision != 0; }));
+    ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
+    EXPECT_EQ(window->engine.levelDecision, 'C');
+    EXPECT_EQ(window->engine.material.levels[window->engine.props.Poziom].used.size(), 4u)
+        << "a new screen's four sets";
+    EXPECT_EQ(window->flow().removedCount(), 0);
+    window->close();
+}
+
 TEST_F(Presentation, AnalysisModeShowsTheCorrectPhotoBlinkingAndReplaysOnceMore)
 {
     makeWindow();
