@@ -125,8 +125,8 @@ int32_t CTavik::moveToUsableLevel(int32_t level, bool fromMap)
 
 void CTavik::logSkippedLevel(int32_t from, int32_t to) const
 {
-    logGeneration("Poziom " + std::to_string(from + 1) + " pominięty: nie wypełni ekranu " + std::to_string(slotCount())
-        + " zdjęć; dalej poziom " + std::to_string(to + 1));
+    logGeneration("Poziom " + std::to_string(from + 1) + " pominięty (nie wypełni ekranu " + std::to_string(slotCount())
+        + " zdjęć), dalej poziom " + std::to_string(to + 1));
 }
 
 // The level in play becomes the one at position p (within the kind in sets mode, else of the

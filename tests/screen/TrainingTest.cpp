@@ -29,6 +29,26 @@ TEST_F(Training, CorrectAnswersClimbThroughTheLevelsUntilTheMaterialEnds)
     EXPECT_EQ(closing, 1);
 }
 
+// A level without lines (a trailing level marker) is never shown as an empty screen: the
+// training starts, and stays, on the level that can fill its screens.
+TEST_F(Training, AnEmptyLevelIsSkippedInsteadOfShownEmpty)
+{
+    ArchiveContents c;
+    c.verbs = listOf({ verbLinesFrom(1, 6) }) + "POZIOM\n";
+    makeWindow(c);
+    settings.UDPoziom->setPosition(2);
+    showFirstTarget();
+    EXPECT_EQ(window->engine.props.PoziomWirt, 0);
+    std::vector<std::string> entries = log.entries();
+    EXPECT_EQ(
+        std::count(entries.begin(), entries.end(), "Poziom 2 pominięty (nie wypełni ekranu 4 zdjęć), dalej poziom 1"),
+        1);
+    EXPECT_EQ(task().count, 4);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_TRUE(window->slot(s).photoPanel()->isVisible());
+    window->close();
+}
+
 TEST_F(Training, EscShowsTheEndAndClosesAfterTheEndingTicks)
 {
     makeWindow();
