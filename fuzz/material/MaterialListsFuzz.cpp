@@ -4,6 +4,7 @@
 #include "material/AuditResources.h"
 #include "material/LevelCountsReceiver.h"
 #include "material/LoadMaterial.h"
+#include "material/ScreenCapacity.h"
 #include "resources/Resdatfile.h"
 #include "tools/archive/ArchiveWriter.h"
 
@@ -77,6 +78,24 @@ void checkLoaded(const CVektorPoziomow& m, const LevelCounts& counts)
     }
 }
 
+// What generation can make of each level: never more photos than the level has sets, and a
+// finding for every level that cannot fill a screen of six.
+void checkCapacities(const CVektorPoziomow& m, const LevelCounts& counts)
+{
+    size_t unusable = 0;
+    for (size_t r = 0; r < m.levels.size(); ++r) {
+        int32_t kind = counts.kindOfLevel(static_cast<int32_t>(r));
+        auto sets = static_cast<int32_t>(m.levels[r].sets.size());
+        for (bool exclusion : { false, true })
+            check(screenCapacity(m.levels[r], kind, exclusion) <= sets);
+        unusable += screenCapacity(m.levels[r], kind, true) < 6 ? 1 : 0;
+    }
+    std::vector<std::string> found = findUnusableMaterial(m, counts);
+    check(found.size() >= unusable);
+    for (const std::string& f : found)
+        check(f.rfind("Poziom ", 0) == 0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -104,5 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auditResources(archive, material);
     std::vector<MissingResource> missing = findMissingResources(archive, material);
     check(missingListText(missing).size() >= missing.size());
+    checkCapacities(material, counts);
     return 0;
 }
