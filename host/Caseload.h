@@ -17,6 +17,10 @@ struct TRN_RESULTS;
 // (else why not, and every record goes to the fallback file), and where each training's
 // record went. Opening imports the fallback files of earlier runs. Nothing here throws: every
 // failure comes back as a Polish message for the therapist.
+//
+// Without a database the patients added in this run are kept in memory (negative ids) with
+// their settings, so that trainings can still be run; their records go to the fallback file
+// under their names, and the next start that opens the database imports them.
 class Caseload {
 public:
     // Opens (creating) the database at path, "" for the default one, and imports the fallback
@@ -32,8 +36,7 @@ public:
 
     std::vector<Patient> patients(bool withArchived) const; // newest activity first
     std::optional<Patient> patient(int64_t id) const;
-    // The patient of that name, added when there is none; a patient of id 0 when the database
-    // cannot take one (the record then goes to the fallback file under the name).
+    // The patient of that name, added when there is none.
     Patient openOrAdd(const std::string& name, std::string* message);
     // Adds, renames, notes or archives; "" when done, else the reason (an empty or duplicate
     // name, a database failure).
@@ -54,9 +57,13 @@ public:
 
 private:
     template <class F> std::string attempt(F&& action);
+    Patient* sessionPatient(int64_t id);
+    std::string addToSession(const std::string& name, int64_t* id);
 
     std::string m_path;
     std::unique_ptr<Store> m_store;
     std::string m_openError;
     std::string m_startMessage;
+    std::vector<Patient> m_sessionPatients; // newest first, without a database only
+    std::vector<std::pair<int64_t, SettingList>> m_sessionSettings;
 };

@@ -4,6 +4,7 @@
 #include "host/ModuleLibrary.h"
 #include "host/ResultsPrinter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -47,7 +48,8 @@ TrainingOutcome TrainingRunner::run(const Patient& patient)
     TrainingOutcome outcome;
     current = { m_caseload, &patient, &outcome };
     const int number = patient.trainingCount + 1;
-    outcome.result = m_module.showExerForm(int32_t(patient.id), number);
+    // A patient kept only in memory (no database) has no id to hand over.
+    outcome.result = m_module.showExerForm(int32_t(std::max<int64_t>(patient.id, 0)), number);
     current = {};
     std::printf("training %d: ShowExerForm returned %d\n", number, outcome.result);
     if (outcome.saved.place == SaveOutcome::Place::Database)

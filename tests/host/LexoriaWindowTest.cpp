@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/TRN_RESULTS.h"
+
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -28,7 +31,7 @@ protected:
     {
         EventLoop::resetTerminated();
         setenv("XDG_DATA_HOME", m_dir.path().c_str(), 1);
-        caseload = std::make_unique<Caseload>(m_dir.file("lexoria.db"));
+        caseload = std::make_unique<Caseload>(databasePath);
         form = std::make_unique<TTavikPanelForm>(nullptr);
         form->setLevelCount(0, 5);
         form->setLevelCount(1, 4);
@@ -82,6 +85,8 @@ protected:
         return "";
     }
 
+    TempDir m_dir;
+    const std::string databasePath = m_dir.file("lexoria.db");
     HeadlessBackend headless;
     TApplication application { "/opt/lexoria/lexoria" };
     TScreen screen;
@@ -92,7 +97,6 @@ protected:
     std::unique_ptr<LexoriaWindow> window;
 
 private:
-    TempDir m_dir;
     BackendScope m_scope;
     TApplication* m_previousApplication;
     TScreen* m_previousScreen;
@@ -241,6 +245,38 @@ TEST_F(LexoriaWindowTest, TheResultsWindowShowsATooShortTrainingAsSuchAndUnfolds
         (std::vector<std::string> { "TavikCkPodpis=1", "TavikRBZdania=1", "TavikUDNoElements=6" }));
     EXPECT_GE(results.okButton()->height(), 32);
     EXPECT_GE(results.font().size(), 11);
+}
+
+TEST_F(LexoriaWindowTest, WithoutADatabasePatientsAreKeptForTheRunAndTheirRecordsGoToTheFallbackFile)
+{
+    caseload.reset();
+    std::ofstream(databasePath) << "no database here\n";
+    caseload = std::make_unique<Caseload>(databasePath);
+    EXPECT_FALSE(caseload->hasDatabase());
+    EXPECT_NE(caseload->takeStartMessage().find("nie jest bazą danych"), std::string::npos);
+    openWindow();
+    thenType("Zofia Żółć");
+    Input::pressKey('N', ssCtrl);
+    ASSERT_EQ(shownRows(), (std::vector<std::string> { "Zofia Żółć" }));
+
+    const int64_t id = list().selectedId();
+    window->showPatient(id);
+    Input::click(*form->CkPodpis);
+    window->showList();
+    window->showPatient(id);
+    EXPECT_FALSE(form->CkPodpis->checked()) << "the settings are kept for the run";
+    EXPECT_TRUE(messages.empty());
+
+    TRN_RESULTS results;
+    results.Total = 3;
+    TrainingRecord stored;
+    SaveOutcome saved = caseload->storeResults(*caseload->patient(id), results, &stored);
+    EXPECT_EQ(saved.place, SaveOutcome::Place::FallbackFile);
+    EXPECT_NE(saved.message.find(saved.fallbackFile), std::string::npos) << saved.message;
+    std::ifstream file(saved.fallbackFile);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_NE(line.find("Zofia Żółć"), std::string::npos) << line;
 }
 
 } // namespace
