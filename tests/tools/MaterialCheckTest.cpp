@@ -66,6 +66,7 @@ TEST_F(MaterialCheckTest, TheSkeletonPacksAuditsCleanAndTrainsSixPhotoScreens)
 
     ProgramResult packed = runProgram("tavik-pack", { "--text-utf8", src().string(), out() });
     ASSERT_EQ(packed.exitCode, 0) << packed.err;
+    EXPECT_GE(RESDATFILE(out()).FindEntry("std\\_g\xB3o\x9Cnik.bmp"), 0) << "the control bar's speaker";
     ProgramResult audit = runProgram("tavik-inspect", { "audit", out() });
     EXPECT_EQ(audit.exitCode, 0) << audit.out;
     EXPECT_EQ(audit.out, "");

@@ -1,5 +1,6 @@
 #include "tools/pack/Skeleton.h"
 
+#include "controlbar/pictures/BarPictureFiles.h"
 #include "material/LoadMaterial.h"
 #include "support/Cp1250.h"
 #include "tools/archive/WaveImage.h"
@@ -127,6 +128,7 @@ bool create(const fs::path& folder, std::string& error)
         else if (ok)
             ok = writeBytes(path, makeWaveImage(300));
     }
+    ok = ok && barpictures::writeFiles(folder);
     if (!ok)
         error = "nie można zapisać materiału w „" + folder.string() + "”";
     return ok;
