@@ -40,13 +40,22 @@ const char* const kVerbs = "lxr_Tav_ik_Czasowniki.txt";
 const char* const kExpressions = "lxr_Tav_ik_Wyrazenia.txt";
 const char* const kSentences = "lxr_Tav_ik_Zdania.txt";
 
+// The skeleton is made once; each case starts from a copy of it.
+const fs::path& pristineSkeleton()
+{
+    static TempDir dir;
+    static fs::path path = [] {
+        fs::path folder = fs::path(dir.path()) / "skeleton";
+        std::string error;
+        EXPECT_TRUE(skeleton::create(folder, error)) << error;
+        return folder;
+    }();
+    return path;
+}
+
 class MaterialCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string error;
-        ASSERT_TRUE(skeleton::create(src(), error)) << error;
-    }
+    void SetUp() override { fs::copy(pristineSkeleton(), src(), fs::copy_options::recursive); }
 
     fs::path src() const { return fs::path(m_dir.path()) / "material"; }
     std::string at(const std::string& file) const { return (src() / file).string(); }
