@@ -44,9 +44,8 @@ LexoriaWindow::LexoriaWindow(TComponent* owner, Caseload& caseload, TTavikPanelF
     m_patientPage->onShowTraining = [this](const TrainingRecord& record) { showResults(record, ""); };
     m_patientPage->onPlanPreview = [this] { showPlanPreview(); };
     onKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
-        if (m_listPage->isVisible() && !m_listPage->searchField()->focused() && m_listPage->shortcut(key, shift))
-            key = 0;
-        else if (m_listPage->isVisible() && key == 'F' && shift == ssCtrl && m_listPage->shortcut(key, shift))
+        // The shortcuts type nothing, so they work from the search field too.
+        if (m_listPage->isVisible() && m_listPage->shortcut(key, shift))
             key = 0;
     };
     onCloseQuery = [this](TObject*, bool& canClose) {
