@@ -44,7 +44,7 @@ constexpr Feedback kFeedback[] = {
     { bartext::kProszePoprawic, clBlack },
     { bartext::kPrawidlowe, clBlack },
 };
-constexpr int kBlankFeedback = 5;
+constexpr int kBlankFeedback = static_cast<int>(FeedbackKind::Blank);
 constexpr int kLargestSize = 1000; // a bound for a font engine that measures nothing
 
 template <class Fn> void forEachButton(TWinControl& bar, Fn fn)
@@ -73,15 +73,14 @@ ControlPanel::~ControlPanel()
     dataFile.reset();
 }
 
-void ControlPanel::Arrange(
-    int layout, bool withSpeaker, bool withClock, int percent, bool boldFeedbackText, bool boldButtonText)
+void ControlPanel::Arrange(int layout, int percent, BarOptions options)
 {
     ClearItems();
     rightPercent = std::max(percent, 10);
-    boldFeedback = boldFeedbackText;
-    boldButtons = boldButtonText;
+    boldFeedback = options.boldFeedback;
+    boldButtons = options.boldButtons;
     if (LayoutBuilder build = layoutBuilder(layout))
-        build(*this, withSpeaker, withClock);
+        build(*this, options.speaker, options.clock);
 }
 
 void ControlPanel::ClearItems()
@@ -109,8 +108,9 @@ std::array<TLabel**, 13> ControlPanel::infoLabels()
         &LabelPoziomTrudn, &LabelLevel, &LabelPoprawne, &LabelCorrect, &LabelBledne, &LabelFailed, &LabelLevelNumber };
 }
 
-void ControlPanel::ShowFeedback(int kind)
+void ControlPanel::ShowFeedback(FeedbackKind feedback)
 {
+    int kind = static_cast<int>(feedback);
     RemoveFeedback();
     for (TControl* child : children())
         child->hide();
@@ -156,8 +156,9 @@ void ControlPanel::RemoveFeedback()
     delete label;
 }
 
-void ControlPanel::RestoreItems(bool all)
+void ControlPanel::RestoreItems(BarItems which)
 {
+    bool all = which == BarItems::All;
     RemoveFeedback();
     for (TControl* child : children()) {
         if (all) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controlbar/BarTypes.h"
 #include "widgets/Events.h"
 #include "widgets/Panel.h"
 
@@ -19,23 +20,23 @@ class TLabel;
 // which the speaker and the clock take their pictures.
 //
 // Every item carries a keep-hidden mark in its tag (1 marked): HideSpeaker and HideClock set
-// it, and RestoreItems(false) leaves marked items hidden.
+// it, and RestoreItems(BarItems::Unmarked) leaves marked items hidden.
 class ControlPanel : public TPanel {
 public:
     ControlPanel(TComponent* owner, const std::string& dataFilePath);
     ~ControlPanel() override;
 
-    // Builds layout 0..14 (any other number leaves the bar empty) from the bar's current size.
-    void Arrange(int layout, bool speaker, bool clock, int percent, bool boldFeedback, bool boldButtons);
+    // Builds layout 0..14 (any other number leaves the bar empty) from the bar's current size;
+    // percent of the width (at least 10) goes to the right-hand side.
+    void Arrange(int layout, int percent, BarOptions options);
     void ClearItems(); // frees every item
 
-    // Hides every item and shows one feedback text, sized to the bar: 0 "DOBRZE", 1 "ŹLE",
-    // 2 "MINĄŁ CZAS", 3 "PROSZĘ POPRAWIĆ", 4 "PRAWIDŁOWE WYKONANIE", 5 nothing (a blank bar).
-    void ShowFeedback(int kind);
+    // Hides every item and shows one feedback text, sized to the bar; Blank shows nothing.
+    void ShowFeedback(FeedbackKind kind);
     void RemoveFeedback();
     // Removes the feedback and shows the items again: all of them (clearing the marks), or
     // only the unmarked ones.
-    void RestoreItems(bool all);
+    void RestoreItems(BarItems which);
 
     // Slots: 0 PDobrze, 1 PZle, 2 PMinalCzas, 3 the speaker, 4 PDalej, 5 PTak, 6 PNie,
     // 7 PGotowe, 8 PNext. An absent item or another slot does nothing.

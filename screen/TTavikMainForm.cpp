@@ -149,7 +149,7 @@ void TTavikMainForm::hideCenterPanel()
 
 void TTavikMainForm::blankControlBar()
 {
-    showFeedback(5);
+    showFeedback(FeedbackKind::Blank);
 }
 
 void TTavikMainForm::NewScreen()

@@ -115,9 +115,9 @@ private:
     void hideSummary() override;
     void closeWindow() override;
     void repaintWindow() override;
-    void showFeedback(int kind) override;
+    void showFeedback(FeedbackKind kind) override;
     void repaintBar() override;
-    void restoreBarItems(bool all) override;
+    void restoreBarItems(BarItems which) override;
     void showClock(bool shown) override;
     void setClockFraction(float fraction) override;
     void showSpeaker(bool shown) override;

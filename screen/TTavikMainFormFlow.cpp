@@ -66,7 +66,7 @@ void TTavikMainForm::arrangeControlBar()
     bool clock = m_controls.isChecked("CkCzasReakcji");
     bool speaker = m_controls.isChecked("CkLiczbaPowtPrez") && m_controls.position("UDLiczbaPowtPrez") > 0;
     int percent = clock && speaker ? 50 : clock || speaker ? 40 : 30;
-    m_bar->Arrange(2, speaker, clock, percent, true, true);
+    m_bar->Arrange(2, percent, { .speaker = speaker, .clock = clock, .boldFeedback = true, .boldButtons = true });
     m_bar->SetItemsCursor(cursor());
     m_bar->SetInfoText(1, "Tavik, poj.");
     m_bar->SetButtonTextColors(clRed);
@@ -74,7 +74,7 @@ void TTavikMainForm::arrangeControlBar()
     m_bar->SetButtonFrameWidth(3);
     m_bar->BindClick(4, [this](TObject*) { m_flow.nextScreen(); });
     m_bar->BindClick(3, [this](TObject*) { m_flow.replay(); });
-    m_bar->ShowFeedback(5);
+    m_bar->ShowFeedback(FeedbackKind::Blank);
     m_bar->show();
 }
 

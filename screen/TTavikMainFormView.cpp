@@ -68,7 +68,7 @@ void TTavikMainForm::repaintWindow()
     repaint();
 }
 
-void TTavikMainForm::showFeedback(int kind)
+void TTavikMainForm::showFeedback(FeedbackKind kind)
 {
     if (m_bar)
         m_bar->ShowFeedback(kind);
@@ -80,10 +80,10 @@ void TTavikMainForm::repaintBar()
         m_bar->repaint();
 }
 
-void TTavikMainForm::restoreBarItems(bool all)
+void TTavikMainForm::restoreBarItems(BarItems which)
 {
     if (m_bar)
-        m_bar->RestoreItems(all);
+        m_bar->RestoreItems(which);
 }
 
 void TTavikMainForm::showClock(bool shown)

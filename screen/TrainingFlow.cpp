@@ -179,7 +179,7 @@ void TrainingFlow::tickTimedOut()
     t.pauseTime += kSecond;
     t.phase -= 1;
     if (t.phase >= 0) {
-        m_view.showFeedback(2);
+        m_view.showFeedback(FeedbackKind::TimeOver);
         if (m_engine.props.InformacjaSluchowa && t.timeoutSound)
             m_view.play("min\xB9\xB3 czas.wav", TrainingView::Playback::Sync);
         t.timeoutSound = false;
@@ -200,7 +200,7 @@ void TrainingFlow::tickEnding()
     CCwiczenie& t = m_engine.task;
     t.pauseTime += kSecond;
     t.phase -= 1;
-    m_view.showFeedback(5);
+    m_view.showFeedback(FeedbackKind::Blank);
     if (t.phase >= 0)
         return;
     t.state = TrainingState::Answering;
@@ -210,7 +210,7 @@ void TrainingFlow::tickEnding()
 void TrainingFlow::tickTrainingTimeOver()
 {
     m_engine.task.phase -= 1;
-    m_view.showFeedback(5);
+    m_view.showFeedback(FeedbackKind::Blank);
     if (m_engine.task.phase < 0)
         m_view.closeWindow();
 }
@@ -262,7 +262,7 @@ void TrainingFlow::endAnswerChosen()
     bool correct = judgeAnswer();
     m_view.showAnswerFrame(slot, correct);
     if (p.InformacjaWzrokowa) {
-        m_view.showFeedback(correct ? 0 : 1);
+        m_view.showFeedback(correct ? FeedbackKind::Right : FeedbackKind::Wrong);
         m_view.repaintBar();
     }
     if (p.InformacjaSluchowa)
@@ -298,7 +298,7 @@ void TrainingFlow::endNextTarget()
 void TrainingFlow::endAfterTimeout()
 {
     if (m_engine.props.Analiza) {
-        m_view.showFeedback(4);
+        m_view.showFeedback(FeedbackKind::CorrectShown);
         m_view.repaintBar();
         showCorrectAnswer(10, TrainingState::BeforeRetry);
         return;
@@ -311,7 +311,7 @@ void TrainingFlow::endStarting()
 {
     m_engine.task.state = TrainingState::Answering;
     m_view.showCenter(true);
-    m_view.restoreBarItems(true);
+    m_view.restoreBarItems(BarItems::All);
     newScreen();
 }
 
@@ -324,7 +324,7 @@ void TrainingFlow::endScreenDone()
         t.state = TrainingState::TrainingTimeOver;
         m_view.setMessages(kTrainingTimeOver, "");
         m_view.showCenter(false);
-        m_view.showFeedback(5);
+        m_view.showFeedback(FeedbackKind::Blank);
         m_trainingOver = true;
         return;
     }
@@ -351,7 +351,7 @@ void TrainingFlow::endLevelMessage()
 
 void TrainingFlow::endShowCorrectPending()
 {
-    m_view.showFeedback(4);
+    m_view.showFeedback(FeedbackKind::CorrectShown);
     m_view.repaintBar();
     showCorrectAnswer(10, TrainingState::Retry);
 }
@@ -397,7 +397,7 @@ void TrainingFlow::pauseKey()
         t.state = t.savedState;
         t.phase = wait(t.savedPhase);
         m_view.showCenter(true);
-        m_view.restoreBarItems(false);
+        m_view.restoreBarItems(BarItems::Unmarked);
         return;
     }
     if (t.state != TrainingState::Answering)
@@ -415,7 +415,7 @@ void TrainingFlow::pauseKey()
     t.state = TrainingState::Paused;
     m_view.showCenter(false);
     m_view.setMessages("PAUZA", "");
-    m_view.showFeedback(5);
+    m_view.showFeedback(FeedbackKind::Blank);
 }
 
 void TrainingFlow::stop()
@@ -429,7 +429,7 @@ void TrainingFlow::stop()
     }
     m_view.showCenter(false);
     m_view.setMessages("KONIEC TRENINGU", "");
-    m_view.showFeedback(5);
+    m_view.showFeedback(FeedbackKind::Blank);
     m_engine.task.state = TrainingState::Ending;
     m_engine.task.phase = wait(7);
 }

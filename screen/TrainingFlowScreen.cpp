@@ -32,7 +32,7 @@ void TrainingFlow::newScreen()
         return;
     m_view.showClock(m_engine.props.CzasReakcji != 1380);
     m_view.setClockFraction(1.0f);
-    m_view.restoreBarItems(true);
+    m_view.restoreBarItems(BarItems::All);
     for (SlotState& s : m_slots)
         s.removed = false;
     m_view.resetSlotFrames(std::min(m_engine.task.count, kSlots));
@@ -127,8 +127,8 @@ void TrainingFlow::placeCursor(int row, int slot, bool visible)
 
 void TrainingFlow::restoreBar()
 {
-    m_view.showFeedback(5);
-    m_view.restoreBarItems(true);
+    m_view.showFeedback(FeedbackKind::Blank);
+    m_view.restoreBarItems(BarItems::All);
     m_view.setClockFraction(1.0f);
     m_view.repaintBar();
     m_view.showCenter(true);
@@ -260,7 +260,7 @@ void TrainingFlow::refilled(int s)
 void TrainingFlow::finishScreen(const std::string& message, int n)
 {
     m_view.hideCursor();
-    m_view.showFeedback(5);
+    m_view.showFeedback(FeedbackKind::Blank);
     m_view.showCenter(true);
     m_view.setMessages(message, "");
     m_engine.task.state = TrainingState::ScreenDone;
@@ -276,7 +276,7 @@ void TrainingFlow::finishScreen(const std::string& message, int n)
 void TrainingFlow::chooseAnswer()
 {
     m_view.hideCursor();
-    m_view.showFeedback(5);
+    m_view.showFeedback(FeedbackKind::Blank);
     m_engine.task.state = TrainingState::AnswerChosen;
     m_engine.task.phase = wait(1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controlbar/BarTypes.h"
 #include "engine/TRN_RESULTS.h"
 
 #include <cstdint>
@@ -34,9 +35,9 @@ public:
     virtual void repaintWindow() = 0;
 
     // The control bar; each does nothing before the first show made one.
-    virtual void showFeedback(int kind) = 0;
+    virtual void showFeedback(FeedbackKind kind) = 0;
     virtual void repaintBar() = 0;
-    virtual void restoreBarItems(bool all) = 0;
+    virtual void restoreBarItems(BarItems which) = 0;
     virtual void showClock(bool shown) = 0;
     virtual void setClockFraction(float fraction) = 0; // 0..1
     virtual void showSpeaker(bool shown) = 0;

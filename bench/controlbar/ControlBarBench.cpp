@@ -29,7 +29,7 @@ public:
         bar = std::make_unique<ControlPanel>(nullptr, m_path);
         bar->setParent(&m_window);
         bar->setBounds(0, 672, 1024, 96);
-        bar->Arrange(2, true, true, 50, true, true);
+        bar->Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
     }
     ~Bar()
     {
@@ -91,7 +91,7 @@ void BM_ArrangeLayoutTwo(benchmark::State& state)
 {
     Bar b;
     for (auto _ : state)
-        b.bar->Arrange(2, true, true, 50, true, true);
+        b.bar->Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
 }
 BENCHMARK(BM_ArrangeLayoutTwo)->Unit(benchmark::kMicrosecond);
 
@@ -99,7 +99,7 @@ void BM_ShowFeedback(benchmark::State& state)
 {
     Bar b;
     for (auto _ : state)
-        b.bar->ShowFeedback(0);
+        b.bar->ShowFeedback(FeedbackKind::Right);
 }
 BENCHMARK(BM_ShowFeedback)->Unit(benchmark::kMicrosecond);
 

@@ -112,7 +112,7 @@ TEST_F(ClockTiles, OnlyTilesWhoseNameChangesAreRead)
 TEST_F(ClockTiles, TheSameStateEverySecondReadsNothing)
 {
     ControlPanel& b = makeBar(1024, 96);
-    b.Arrange(2, true, true, 50, true, true);
+    b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
     int64_t reads = b.dataFile->readCount();
     for (int second = 0; second < 20; ++second)
         b.SetClockFraction(1 - second / 10000.0f); // all within state 60

@@ -13,7 +13,7 @@ protected:
     ControlPanel& windowBar()
     {
         ControlPanel& b = makeBar(1024, 96);
-        b.Arrange(2, true, true, 50, true, true);
+        b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
         return b;
     }
 
@@ -30,18 +30,18 @@ protected:
 TEST_F(ControlBar, ArrangeTakesAtLeastTenPercentAndUnknownLayoutsLeaveTheBarEmpty)
 {
     ControlPanel& b = windowBar();
-    b.Arrange(2, false, false, 3, false, false);
+    b.Arrange(2, 3, {});
     EXPECT_EQ(b.rightPercent, 10);
-    b.Arrange(15, true, true, 50, false, false);
+    b.Arrange(15, 50, { .speaker = true, .clock = true });
     EXPECT_TRUE(b.children().empty());
     EXPECT_EQ(b.PDalej, nullptr);
     EXPECT_EQ(b.PanelInfo, nullptr);
-    b.Arrange(-1, true, true, 50, false, false);
+    b.Arrange(-1, 50, { .speaker = true, .clock = true });
     EXPECT_TRUE(b.children().empty());
 }
 
 struct FeedbackCase {
-    int kind;
+    FeedbackKind kind;
     const char* text;
     TColor color;
 };
@@ -74,17 +74,19 @@ TEST_P(Feedback, OneTextSizedToTheBarInPlaceOfTheItems)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Feedback,
-    ::testing::Values(FeedbackCase { 0, "DOBRZE", clGreen }, FeedbackCase { 1, "\x8FLE", clRed },
-        FeedbackCase { 2, "MIN\xA5\xA3 CZAS", clBlack }, FeedbackCase { 3, "PROSZ\xCA POPRAWI\xC6", clBlack },
-        FeedbackCase { 4, "PRAWID\xA3OWE WYKONANIE", clBlack }));
+    ::testing::Values(FeedbackCase { FeedbackKind::Right, "DOBRZE", clGreen },
+        FeedbackCase { FeedbackKind::Wrong, "\x8FLE", clRed },
+        FeedbackCase { FeedbackKind::TimeOver, "MIN\xA5\xA3 CZAS", clBlack },
+        FeedbackCase { FeedbackKind::PleaseCorrect, "PROSZ\xCA POPRAWI\xC6", clBlack },
+        FeedbackCase { FeedbackKind::CorrectShown, "PRAWID\xA3OWE WYKONANIE", clBlack }));
 
 TEST_F(ControlBar, FeedbackTwiceLeavesOneLabelAndBlankHidesEverything)
 {
     ControlPanel& b = windowBar();
-    b.ShowFeedback(0);
-    b.ShowFeedback(1);
+    b.ShowFeedback(FeedbackKind::Right);
+    b.ShowFeedback(FeedbackKind::Wrong);
     EXPECT_EQ(labels().size(), 1u);
-    b.ShowFeedback(5);
+    b.ShowFeedback(FeedbackKind::Blank);
     ASSERT_EQ(labels().size(), 1u);
     for (TControl* child : b.children())
         EXPECT_FALSE(child->isVisible());
@@ -98,34 +100,34 @@ TEST_F(ControlBar, RestoreKeepsMarkedItemsHiddenUnlessAllAreAsked)
     ControlPanel& b = windowBar();
     b.HideSpeaker();
     b.HideClock();
-    b.ShowFeedback(5);
-    b.RestoreItems(false);
+    b.ShowFeedback(FeedbackKind::Blank);
+    b.RestoreItems(BarItems::Unmarked);
     EXPECT_EQ(b.feedbackLabel, nullptr);
     EXPECT_FALSE(b.speakerImage->isVisible());
     EXPECT_FALSE(b.clock->isVisible());
     EXPECT_TRUE(b.PDalej->isVisible());
     EXPECT_TRUE(b.PanelInfo->isVisible());
 
-    b.ShowFeedback(2);
-    b.RestoreItems(true);
+    b.ShowFeedback(FeedbackKind::TimeOver);
+    b.RestoreItems(BarItems::All);
     EXPECT_TRUE(b.speakerImage->isVisible());
     EXPECT_TRUE(b.clock->isVisible());
-    b.ShowFeedback(5);
-    b.RestoreItems(false); // the marks were cleared
+    b.ShowFeedback(FeedbackKind::Blank);
+    b.RestoreItems(BarItems::Unmarked); // the marks were cleared
     EXPECT_TRUE(b.speakerImage->isVisible());
     EXPECT_TRUE(b.clock->isVisible());
 
     b.HideClock();
     b.ShowClock();
-    b.ShowFeedback(5);
-    b.RestoreItems(false);
+    b.ShowFeedback(FeedbackKind::Blank);
+    b.RestoreItems(BarItems::Unmarked);
     EXPECT_TRUE(b.clock->isVisible());
 }
 
 TEST_F(ControlBar, BindClickReachesTheItemOfTheSlotOnly)
 {
     ControlPanel& b = makeBar(1024, 96);
-    b.Arrange(2, false, true, 40, true, true);
+    b.Arrange(2, 40, { .clock = true, .boldFeedback = true, .boldButtons = true });
     std::vector<std::string> clicked;
     for (int slot : { -1, 0, 3, 5, 8, 9 })
         b.BindClick(slot, [&](TObject*) { clicked.push_back("wrong"); });
@@ -133,7 +135,7 @@ TEST_F(ControlBar, BindClickReachesTheItemOfTheSlotOnly)
     ASSERT_TRUE(Input::click(*b.PDalej));
     EXPECT_EQ(clicked, std::vector<std::string> { "PDalej" });
 
-    b.Arrange(2, true, true, 50, true, true);
+    b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
     bool speakerClicked = false;
     b.BindClick(3, [&](TObject*) { speakerClicked = true; });
     ASSERT_TRUE(Input::click(*b.speakerImage));
@@ -169,7 +171,7 @@ TEST_F(ControlBar, InfoModesAndTexts)
     ControlPanel& b = makeBar(1024, 96);
     b.SetInfoMode(-1);
     EXPECT_EQ(b.infoMode, 1);
-    b.Arrange(2, true, true, 50, true, true);
+    b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
     EXPECT_TRUE(b.LabelLevelNumber->isVisible());
     for (TLabel** label : b.infoLabels()) {
         if (*label != b.LabelLevelNumber) {
@@ -189,7 +191,7 @@ TEST_F(ControlBar, InfoModesAndTexts)
     EXPECT_EQ(b.LabelLevelNumber->caption(), "3");
 
     b.SetInfoMode(0);
-    b.Arrange(2, true, true, 50, true, true);
+    b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
     EXPECT_EQ(b.PanelInfo, nullptr);
     for (TLabel** label : b.infoLabels())
         EXPECT_EQ(*label, nullptr);

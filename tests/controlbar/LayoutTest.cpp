@@ -39,7 +39,8 @@ TEST_P(LayoutTwo, WorkedExamples)
 {
     const LayoutTwoCase& e = GetParam();
     ControlPanel& b = makeBar(e.width, e.height);
-    b.Arrange(2, e.sideItems, e.sideItems, e.percent, true, true);
+    b.Arrange(
+        2, e.percent, { .speaker = e.sideItems, .clock = e.sideItems, .boldFeedback = true, .boldButtons = true });
     ASSERT_NE(b.PDalej, nullptr);
     EXPECT_EQ(b.PDalej->boundsRect(), e.dalej);
     EXPECT_EQ(b.PDalej->caption(), "DALEJ");
@@ -67,7 +68,7 @@ TEST_F(BarFixture, LayoutTwoWithOnlyTheClockAndTheSinglePrecisionMargin)
     // P 40 on 1024 x 100: c 409, L 615, R 1011, T 5 (not 6: the margin is just below 0.06),
     // B 94, s = min((396 - 2 m c) / 2, 89) = 89.
     ControlPanel& b = makeBar(1024, 100);
-    b.Arrange(2, false, true, 40, true, true);
+    b.Arrange(2, 40, { .clock = true, .boldFeedback = true, .boldButtons = true });
     ASSERT_NE(b.clock, nullptr);
     EXPECT_EQ(b.clock->boundsRect(), Bounds(922, 5, 89, 89));
     EXPECT_EQ(b.speakerImage, nullptr);
@@ -76,7 +77,7 @@ TEST_F(BarFixture, LayoutTwoWithOnlyTheClockAndTheSinglePrecisionMargin)
 TEST_F(BarFixture, PressingAButtonOfTheCentredLayoutsColoursIt)
 {
     ControlPanel& b = makeBar(1024, 96);
-    b.Arrange(2, true, true, 50, true, true);
+    b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
     TPoint centre = b.PDalej->clientToForm({ b.PDalej->width() / 2, b.PDalej->height() / 2 });
     Input::mouseDown(window, centre.x, centre.y);
     EXPECT_EQ(b.PDalej->color(), clYellow);
@@ -108,7 +109,7 @@ TEST_P(EveryLayout, BuildsItsButtonsWithReadableCaptions)
     const LayoutButtons& e = GetParam();
     for (bool speaker : { true, false }) {
         ControlPanel& b = makeBar(1024, 96);
-        b.Arrange(e.layout, speaker, true, 50, true, false);
+        b.Arrange(e.layout, 50, { .speaker = speaker, .clock = true, .boldFeedback = true });
         EXPECT_EQ(buttonNames(b), speaker ? e.withSpeaker : e.withoutSpeaker) << "speaker " << speaker;
         EXPECT_EQ(b.speakerImage != nullptr, speaker);
         ASSERT_NE(b.clock, nullptr);
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, EveryLayout,
 TEST_F(BarFixture, TopPlacementCentresTheSideItemsOverTheTopButtons)
 {
     ControlPanel& b = makeBar(1024, 96);
-    b.Arrange(1, true, true, 50, false, false);
+    b.Arrange(1, 50, { .speaker = true, .clock = true });
     auto centre = [](const TControl& c) { return c.left() + c.width() / 2; };
     EXPECT_NEAR(centre(*b.speakerImage), centre(*b.PTak), 1);
     EXPECT_NEAR(centre(*b.clock), centre(*b.PNie), 1);
@@ -152,7 +153,7 @@ TEST_F(BarFixture, TopPlacementCentresTheSideItemsOverTheTopButtons)
 TEST_F(BarFixture, FitButtonFontsKeepsTheSizeThatReachedALimit)
 {
     ControlPanel& b = makeBar(1024, 96);
-    b.Arrange(2, false, false, 30, false, false);
+    b.Arrange(2, 30, {});
     ControlButton& dalej = *b.PDalej;
     int heightAt2 = extentAt(dalej.canvas().font(), 2, "DALEJ.").y;
     ASSERT_LT(extentAt(dalej.canvas().font(), 1, "DALEJ.").y, heightAt2);
@@ -170,7 +171,7 @@ class InfoPanelWidth : public BarFixture, public ::testing::WithParamInterface<P
 TEST_P(InfoPanelWidth, NarrowerOnWiderBars)
 {
     ControlPanel& b = makeBar(GetParam().barWidth, 96);
-    b.Arrange(2, true, true, 50, true, true);
+    b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
     ASSERT_NE(b.PanelInfo, nullptr);
     EXPECT_EQ(b.PanelInfo->boundsRect(), Bounds(8, 8, GetParam().panelWidth, 80));
     EXPECT_EQ(b.PanelInfo->name(), "PanelInfo");
@@ -193,7 +194,7 @@ TEST_P(InfoLines, RowsAndFontFollowTheWindowHeight)
     const InfoRows& e = GetParam();
     ControlPanel& b = makeBar(1024, e.windowHeight / 8, e.windowHeight);
     b.SetInfoMode(2);
-    b.Arrange(2, true, true, 50, true, true);
+    b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
     ASSERT_NE(b.LabelTimeExpired, nullptr);
     EXPECT_EQ(b.LabelCzasMiniony->top(), e.secondRowTop);
     EXPECT_EQ(b.LabelTimeExpired->top(), e.secondRowTop);
@@ -215,7 +216,7 @@ TEST_F(BarFixture, InfoValueLabelsStartAndColourByLine)
 {
     ControlPanel& b = makeBar(1920, 135, 1080);
     b.SetInfoMode(2);
-    b.Arrange(2, true, true, 50, true, true);
+    b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
     struct Value {
         TLabel* label;
         int left;
@@ -246,7 +247,7 @@ TEST_F(BarFixture, InfoValuesStayInsideANarrowPanel)
         SCOPED_TRACE(width);
         ControlPanel& b = makeBar(width, 480 / 8, 480);
         b.SetInfoMode(2);
-        b.Arrange(2, true, true, 50, true, true);
+        b.Arrange(2, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
         struct Value {
             TLabel* caption;
             TLabel* value;

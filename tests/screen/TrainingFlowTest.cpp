@@ -45,9 +45,12 @@ public:
     void hideSummary() override { }
     void closeWindow() override { ++closes; }
     void repaintWindow() override { }
-    void showFeedback(int kind) override { calls.push_back("feedback " + std::to_string(kind)); }
+    void showFeedback(FeedbackKind kind) override
+    {
+        calls.push_back("feedback " + std::to_string(static_cast<int>(kind)));
+    }
     void repaintBar() override { }
-    void restoreBarItems(bool) override { }
+    void restoreBarItems(BarItems) override { }
     void showClock(bool) override { }
     void setClockFraction(float) override { }
     void showSpeaker(bool) override { }
@@ -308,7 +311,7 @@ TEST_F(TrainingFlowTest, StopShowsTheEndForSevenTicksThenClosesAndASecondStopClo
     flow->stop();
     EXPECT_TRUE(flow->isUserBreak());
     EXPECT_EQ(task().state, TrainingState::Ending);
-    EXPECT_EQ(view.calls.back(), "feedback 5");
+    EXPECT_EQ(view.calls.back(), "feedback 5") << "a blank bar";
     EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "messages KONIEC TRENINGU"), view.calls.end());
     ticks(7);
     EXPECT_EQ(view.closes, 0);

@@ -69,7 +69,7 @@ private:
         int barHeight = clientHeight() / 8;
         m_bar->setBounds(0, clientHeight() - barHeight, clientWidth(), barHeight);
         m_bar->SetInfoMode(m_infoMode);
-        m_bar->Arrange(m_layout, true, true, 50, true, true);
+        m_bar->Arrange(m_layout, 50, { .speaker = true, .clock = true, .boldFeedback = true, .boldButtons = true });
         m_bar->SetInfoText(1, "Tavik, poj.");
         m_bar->SetInfoText(2, "0:04:12");
         m_bar->SetInfoText(3, "0:25:48");
@@ -90,9 +90,9 @@ private:
     void showFeedback()
     {
         if (m_feedback < 0)
-            m_bar->RestoreItems(false);
+            m_bar->RestoreItems(BarItems::Unmarked);
         else
-            m_bar->ShowFeedback(m_feedback);
+            m_bar->ShowFeedback(static_cast<FeedbackKind>(m_feedback));
     }
 
     void keyDown(uint16_t& key, TShiftState shift) override
