@@ -1,16 +1,11 @@
 #include "material/AuditResources.h"
 
 #include "material/CVektorPoziomow.h"
+#include "material/EntryNames.h"
 #include "resources/Resdatfile.h"
 #include "support/Log.h"
 
 namespace {
-
-void blanksToUnderscores(std::string& name)
-{
-    for (size_t blank = name.find(' '); blank != std::string::npos; blank = name.find(' ', blank + 1))
-        name[blank] = '_';
-}
 
 // Calls report(level, set, name) for every missing photo and recording of the material, in
 // order, building each name in one reused buffer.
@@ -26,16 +21,15 @@ void forEachMissing(const RESDATFILE& dataFile, const CVektorPoziomow& material,
             for (const CElement& e : sets[i].elements) {
                 if (e.picture.empty())
                     continue;
-                name.assign("fot\\").append(e.picture).append(".jpg");
+                entrynames::assignPhoto(name, e.picture);
                 if (dataFile.FindEntry(name) < 0) {
-                    blanksToUnderscores(name);
+                    entrynames::blanksToUnderscores(name);
                     if (dataFile.FindEntry(name) < 0)
                         report(level, set, name);
                 }
                 if (e.sound.empty())
                     continue;
-                name.assign("wav\\Tavik\\").append(e.sound).append(".wav");
-                blanksToUnderscores(name);
+                entrynames::assignRecording(name, e.sound);
                 if (dataFile.FindEntry(name) < 0)
                     report(level, set, name);
             }

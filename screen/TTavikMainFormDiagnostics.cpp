@@ -3,21 +3,21 @@
 #include "screen/TTavikMainForm.h"
 
 #include "material/MaterialKind.h"
+#include "screen/ScreenTexts.h"
 
 #include <algorithm>
 
 namespace {
 
-const char* kindName(int32_t kind)
+std::string kindName(int32_t kind)
 {
     switch (kind) {
     case MaterialKind::Expressions:
-        return "Wyra\xBF"
-               "enia";
+        return screenText(ScreenText::KindExpressions);
     case MaterialKind::Sentences:
-        return "Zdania";
+        return screenText(ScreenText::KindSentences);
     case MaterialKind::Verbs:
-        return "Czasowniki";
+        return screenText(ScreenText::KindVerbs);
     default:
         return "";
     }
@@ -55,14 +55,12 @@ std::string TTavikMainForm::diagnosticsText()
     text += "\nSegment = \t" + n(kind) + "\t(" + kindName(kind) + ")";
     text += "\n\nMapa poziomu: \t"
         + levelMap(engine.levelCounts, static_cast<int32_t>(engine.material.levels.size()), level);
-    text += "\n\nNr \xE6wiczenia = \t" + n(t.sentenceSet + 1);
-    text += "\nZosta\xB3o/Wsz. = \t" + n(engine.material.remainingCount(level)) + " / "
+    text += screenText(ScreenText::DiagnosticsSet) + n(t.sentenceSet + 1);
+    text += screenText(ScreenText::DiagnosticsRemaining) + n(engine.material.remainingCount(level)) + " / "
         + n(engine.material.setCount(level));
     int32_t freeTags = CVektorPoziomow::countFreeTags(copy);
-    text += "\nIndeks\xF3w = \t" + n(freeTags) + " / " + n(CVektorPoziomow::countAllTags(copy));
-    text += "\nBie\xBF\xB9"
-            "cy/Popr. = \t"
-        + n(t.replaceSlot) + " / " + n(t.target);
+    text += screenText(ScreenText::DiagnosticsTags) + n(freeTags) + " / " + n(CVektorPoziomow::countAllTags(copy));
+    text += screenText(ScreenText::DiagnosticsSlots) + n(t.replaceSlot) + " / " + n(t.target);
     text += "\nZdanie = \t" + t.sentence;
     text += "\n";
     for (int s = 0; s < std::clamp(t.count, 0, kSlots); ++s) {
@@ -70,7 +68,7 @@ std::string TTavikMainForm::diagnosticsText()
             + t.item(CElement::Before, s) + "}" + "\t(" + t.item(CElement::After, s) + ")" + "\t["
             + t.item(CElement::Picture, s) + "]";
     }
-    text += "\n\nD\x9Fwi\xEAk = \t\t[" + t.item(CElement::Sound, target) + "]";
+    text += screenText(ScreenText::DiagnosticsSound) + t.item(CElement::Sound, target) + "]";
     CElement::Field caption = kind == MaterialKind::Expressions ? CElement::Text
         : kind == MaterialKind::Sentences                       ? CElement::Answer
                                                                 : CElement::Verb;

@@ -2,21 +2,12 @@
 #include "screen/TTavikMainForm.h"
 
 #include "controlbar/ControlPanel.h"
+#include "screen/ScreenTexts.h"
 #include "settings/TTavikPanelForm.h"
 #include "support/Cp1250.h"
 #include "support/ProcessInfo.h"
 
 #include <algorithm>
-
-namespace {
-
-// "Proszę pokazać właściwe zdjęcie."
-const char* const kPrompt = "Prosz\xEA pokaza\xE6 w\xB3"
-                            "a\x9C"
-                            "ciwe zdj\xEA"
-                            "cie.";
-
-} // namespace
 
 void TTavikMainForm::FormShow()
 {
@@ -29,10 +20,8 @@ void TTavikMainForm::FormShow()
     try {
         TworzenieTablicDynamicznych();
     } catch (const std::exception&) {
-        // "Moduł: ... Błąd funkcji TworzenieTablicDynamicznych()."
-        messageDlg("Modu\xB3: " + cp1250::fromUtf8(executableFolder()) + "/lxr_Tavik.so"
-                + "\nB\xB3\xB9"
-                  "d funkcji TworzenieTablicDynamicznych().",
+        messageDlg(screenText(ScreenText::ModuleError) + cp1250::fromUtf8(executableFolder()) + "/lxr_Tavik.so"
+                + screenText(ScreenText::LabelsError),
             TMsgDlgType::mtError, mbOK);
         close();
     }
@@ -68,7 +57,7 @@ void TTavikMainForm::arrangeControlBar()
     int percent = clock && speaker ? 50 : clock || speaker ? 40 : 30;
     m_bar->Arrange(2, percent, { .speaker = speaker, .clock = clock, .boldFeedback = true, .boldButtons = true });
     m_bar->SetItemsCursor(cursor());
-    m_bar->SetInfoText(1, "Tavik, poj.");
+    m_bar->SetInfoText(1, screenText(ScreenText::BarModuleName));
     m_bar->SetButtonTextColors(clRed);
     m_bar->SetButtonColor(clWhite);
     m_bar->SetButtonFrameWidth(3);
@@ -103,7 +92,7 @@ void TTavikMainForm::placeMessageLabels()
     int size = std::min(clientHeight() / 24, clientWidth() / 32);
     m_info->font().setSize(size);
     m_secondInfo->font().setSize(size);
-    m_info->setCaption(kPrompt);
+    m_info->setCaption(screenText(ScreenText::Prompt));
     m_secondInfo->setCaption("");
     m_info->setBounds(0, height() / 3 - clientHeight() / 24, clientWidth(), clientHeight() / 12);
     m_secondInfo->setBounds(0, clientHeight() / 24 + height() / 3, clientWidth(), clientHeight() / 12);

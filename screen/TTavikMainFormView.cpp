@@ -3,8 +3,10 @@
 #include "screen/TTavikMainForm.h"
 
 #include "controlbar/ControlPanel.h"
+#include "material/EntryNames.h"
 #include "material/MaterialKind.h"
 #include "media/Media.h"
+#include "screen/ScreenTexts.h"
 #include "screen/SentenceText.h"
 #include "screen/cleverlabel/UntCleverLabel.h"
 #include "summary/InfoPanel.h"
@@ -20,12 +22,6 @@ const TColor kFrameGreen = RGB(0, 128, 0);
 const TColor kRight = RGB(89, 179, 47);
 const TColor kWrong = RGB(255, 0, 0);
 const char* const kDefaultPhoto = "not_found (default).jpg";
-
-std::string underscored(std::string text)
-{
-    std::replace(text.begin(), text.end(), ' ', '_');
-    return text;
-}
 
 } // namespace
 
@@ -209,20 +205,17 @@ void TTavikMainForm::loadPhoto(int s)
 {
     const RESDATFILE& file = engine.dataFile;
     Slot& slot = *m_slots[s];
-    std::string name = "fot\\" + engine.task.item(CElement::Picture, s) + ".jpg";
+    const std::string& picture = engine.task.item(CElement::Picture, s);
+    std::string name = entrynames::photo(picture);
     if (file.FindEntry(name) < 0)
-        name = underscored(name);
+        name = entrynames::photoUnderscored(picture);
     if (file.FindEntry(name) < 0)
         name = kDefaultPhoto;
     try {
         LoadJpeg(file, name, *slot.photo());
     } catch (const EInvalidGraphic&) {
         // A damaged photo is logged and the default photo shown in its place.
-        LogWrite("lxr_Tavik",
-            "B\xB3\xB9"
-            "d odczytu zdj\xEA"
-            "cia: "
-                + name);
+        LogWrite("lxr_Tavik", screenText(ScreenText::PhotoReadError) + name);
         if (name != kDefaultPhoto) {
             try {
                 LoadJpeg(file, kDefaultPhoto, *slot.photo());

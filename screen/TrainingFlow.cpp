@@ -2,6 +2,8 @@
 // the target frame, the pause and the stop.
 #include "screen/TrainingFlow.h"
 
+#include "screen/ScreenTexts.h"
+
 #include "engine/TrainingState.h"
 #include "support/Clock.h"
 #include "support/Cp1250.h"
@@ -14,27 +16,15 @@ namespace {
 
 constexpr double kSecond = 1.0 / 86400.0;
 
-// "Proszę pokazać właściwe zdjęcie."
-const char* const kPrompt = "Prosz\xEA pokaza\xE6 w\xB3"
-                            "a\x9C"
-                            "ciwe zdj\xEA"
-                            "cie.";
-
-// "MINĄŁ CZAS TRENINGU"
-const char* const kTrainingTimeOver = "MIN\xA5\xA3 CZAS TRENINGU";
-
-const char* levelMessage(char decision)
+std::string levelMessage(char decision)
 {
     switch (decision) {
     case 'C':
-        return "Prosz\xEA po\xE6wiczy\xE6 podobne zadania.";
+        return screenText(ScreenText::LevelKept);
     case 'N':
-        return "Nast\xEApne zadania b\xEA"
-               "d\xB9 trudniejsze.";
+        return screenText(ScreenText::LevelRaised);
     case 'P':
-        return "Nast\xEApne zadania b\xEA"
-               "d\xB9 \xB3"
-               "atwiejsze.";
+        return screenText(ScreenText::LevelLowered);
     default:
         return "";
     }
@@ -68,7 +58,7 @@ void TrainingFlow::start(int32_t startLevel)
     m_engine.task.state = TrainingState::Starting;
     m_view.runTick(true);
     if (m_engine.props.InformacjaSluchowa)
-        m_view.play(std::string(kPrompt) + ".wav", TrainingView::Playback::Async);
+        m_view.play(screenText(ScreenText::PromptRecording), TrainingView::Playback::Async);
 }
 
 void TrainingFlow::close(ResultsCallback callback)
@@ -181,7 +171,7 @@ void TrainingFlow::tickTimedOut()
     if (t.phase >= 0) {
         m_view.showFeedback(FeedbackKind::TimeOver);
         if (m_engine.props.InformacjaSluchowa && t.timeoutSound)
-            m_view.play("min\xB9\xB3 czas.wav", TrainingView::Playback::Sync);
+            m_view.play(screenText(ScreenText::TimeOverSound), TrainingView::Playback::Sync);
         t.timeoutSound = false;
         t.phase += 2;
         if (t.phase > 3)
@@ -322,7 +312,7 @@ void TrainingFlow::endScreenDone()
     if (trainingTimeOver()) {
         t.phase = wait(7);
         t.state = TrainingState::TrainingTimeOver;
-        m_view.setMessages(kTrainingTimeOver, "");
+        m_view.setMessages(screenText(ScreenText::TrainingTimeOver), "");
         m_view.showCenter(false);
         m_view.showFeedback(FeedbackKind::Blank);
         m_trainingOver = true;
@@ -414,7 +404,7 @@ void TrainingFlow::pauseKey()
     t.savedPhase = wait(t.phase);
     t.state = TrainingState::Paused;
     m_view.showCenter(false);
-    m_view.setMessages("PAUZA", "");
+    m_view.setMessages(screenText(ScreenText::Pause), "");
     m_view.showFeedback(FeedbackKind::Blank);
 }
 
@@ -428,7 +418,7 @@ void TrainingFlow::stop()
         return;
     }
     m_view.showCenter(false);
-    m_view.setMessages("KONIEC TRENINGU", "");
+    m_view.setMessages(screenText(ScreenText::TrainingEnd), "");
     m_view.showFeedback(FeedbackKind::Blank);
     m_engine.task.state = TrainingState::Ending;
     m_engine.task.phase = wait(7);

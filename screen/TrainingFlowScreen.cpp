@@ -3,7 +3,9 @@
 #include "screen/TrainingFlow.h"
 
 #include "engine/TrainingState.h"
+#include "material/EntryNames.h"
 #include "material/MaterialKind.h"
+#include "screen/ScreenTexts.h"
 #include "support/Clock.h"
 #include "support/Log.h"
 
@@ -459,16 +461,10 @@ void TrainingFlow::playRecording()
     std::string name;
     if (kindValid() && t.target >= 0 && t.target < kSlots)
         name = t.item(CElement::Sound, t.target);
-    std::replace(name.begin(), name.end(), ' ', '_');
-    std::string entry = "wav\\Tavik\\" + name + ".wav";
+    std::string entry = entrynames::recording(name);
     if (m_view.play(entry, TrainingView::Playback::Sync) != -1)
         return;
     if (m_engine.dataFile.FindEntry("not_found.wav") >= 0)
         m_view.play("not_found.wav", TrainingView::Playback::Sync);
-    // "Błąd odtworzenia dźwięku: "
-    LogWrite("lxr_Tavik",
-        "B\xB3\xB9"
-        "d odtworzenia d\x9F"
-        "wi\xEAku: "
-            + entry);
+    LogWrite("lxr_Tavik", screenText(ScreenText::SoundPlayError) + entry);
 }

@@ -3,6 +3,7 @@
 // them into lines, and as many directory lookups as the audit makes. The goal is a load plus
 // audit within three times the bare work.
 #include "material/AuditResources.h"
+#include "material/EntryNames.h"
 #include "material/LoadMaterial.h"
 #include "resources/Resdatfile.h"
 #include "tools/archive/ArchiveWriter.h"
@@ -106,18 +107,11 @@ struct Fixture {
             for (const CZestaw& s : level.sets) {
                 if (s.elements[0].picture.empty() || n++ % 10 >= keepOf10)
                     continue;
-                names.push_back(underscored("fot\\" + s.elements[0].picture + ".jpg"));
-                names.push_back("wav\\Tavik\\" + underscored(s.elements[0].sound) + ".wav");
+                names.push_back(entrynames::photoUnderscored(s.elements[0].picture));
+                names.push_back(entrynames::recording(s.elements[0].sound));
             }
         }
         return names;
-    }
-
-    static std::string underscored(std::string s)
-    {
-        for (char& c : s)
-            c = c == ' ' ? '_' : c;
-        return s;
     }
 
     // The lookups the audit makes, in its order: a photo as written, then with "_" when that
@@ -133,11 +127,11 @@ struct Fixture {
                 for (const CElement& e : s.elements) {
                     if (e.picture.empty())
                         continue;
-                    names.push_back("fot\\" + e.picture + ".jpg");
+                    names.push_back(entrynames::photo(e.picture));
                     if (archive->FindEntry(names.back()) < 0)
-                        names.push_back(underscored(names.back()));
+                        names.push_back(entrynames::photoUnderscored(e.picture));
                     if (!e.sound.empty())
-                        names.push_back("wav\\Tavik\\" + underscored(e.sound) + ".wav");
+                        names.push_back(entrynames::recording(e.sound));
                 }
             }
         }

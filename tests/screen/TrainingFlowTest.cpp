@@ -2,6 +2,7 @@
 // on a small archive, fake settings and a clock moved by hand.
 #include "screen/TrainingFlow.h"
 #include "engine/TrainingState.h"
+#include "support/Cp1250.h"
 #include "support/DateTime.h"
 #include "tests/engine/FakeSettings.h"
 #include "tests/material/MaterialFixture.h"
@@ -183,6 +184,15 @@ TEST_F(TrainingFlowTest, TheFirstScreenFollowsThePromptWithTheTargetsRecordingAn
     EXPECT_EQ(view.plays[0], "wav\\Tavik\\" + task().item(CElement::Sound, task().target) + ".wav");
     for (int s = 0; s < 4; ++s)
         EXPECT_TRUE(flow->slot(s).frameShown) << s;
+}
+
+TEST_F(TrainingFlowTest, TheSpokenPromptIsTheRecordingNamedAfterItsText)
+{
+    settings.checks["CkInformacjaSluchowa"] = true;
+    flow->startTraining();
+    flow->start(1);
+    ASSERT_EQ(view.plays.size(), 1u);
+    EXPECT_EQ(view.plays[0], cp1250::fromUtf8("Proszę pokazać właściwe zdjęcie.wav"));
 }
 
 // The judging decides and records; the view is told the verdict; the next state follows it.

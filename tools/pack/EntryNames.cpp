@@ -5,21 +5,6 @@
 
 namespace entrynames {
 
-std::string photo(const std::string& picture)
-{
-    return "fot\\" + picture + ".jpg";
-}
-
-std::string photoUnderscored(const std::string& picture)
-{
-    return listline::replaceAll(photo(picture), " ", "_");
-}
-
-std::string recording(const std::string& sound)
-{
-    return "wav\\Tavik\\" + listline::replaceAll(sound, " ", "_") + ".wav";
-}
-
 std::string pathOf(const std::string& entryName)
 {
     return listline::replaceAll(cp1250::toUtf8(entryName), "\\", "/");

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "material/EntryNames.h"
+
 #include <string>
 
-// The names under which the module looks up the resources of a material, in Windows-1250:
-// written once here for the checks of tavik-pack, its skeleton material and the demo.
+// Beside the names of a material's photos and recordings: the folders of a material's tree
+// and the fixed entries, for the checks of tavik-pack, its skeleton material and the demo.
 namespace entrynames {
-
-// "fot\" + picture + ".jpg", and the same with every blank as "_", which the module also takes.
-std::string photo(const std::string& picture);
-std::string photoUnderscored(const std::string& picture);
-// "wav\Tavik\" + sound with every blank as "_" + ".wav": the only name a recording is found by.
-std::string recording(const std::string& sound);
 
 // The archive name as a path below a material's folder: UTF-8, "/" between folders.
 std::string pathOf(const std::string& entryName);

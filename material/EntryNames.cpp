@@ -1,0 +1,44 @@
+#include "material/EntryNames.h"
+
+#include <algorithm>
+
+namespace entrynames {
+
+void blanksToUnderscores(std::string& name)
+{
+    std::replace(name.begin(), name.end(), ' ', '_');
+}
+
+void assignPhoto(std::string& name, const std::string& picture)
+{
+    name.assign("fot\\").append(picture).append(".jpg");
+}
+
+void assignRecording(std::string& name, const std::string& sound)
+{
+    name.assign("wav\\Tavik\\").append(sound).append(".wav");
+    blanksToUnderscores(name);
+}
+
+std::string photo(const std::string& picture)
+{
+    std::string name;
+    assignPhoto(name, picture);
+    return name;
+}
+
+std::string photoUnderscored(const std::string& picture)
+{
+    std::string name = photo(picture);
+    blanksToUnderscores(name);
+    return name;
+}
+
+std::string recording(const std::string& sound)
+{
+    std::string name;
+    assignRecording(name, sound);
+    return name;
+}
+
+} // namespace entrynames
