@@ -1,5 +1,6 @@
 #include "media/Media.h"
 
+#include "support/WorkerPool.h"
 #include "widgets/Backend.h"
 #include "widgets/Bitmap.h"
 #include "widgets/GraphicError.h"
@@ -42,6 +43,39 @@ int32_t LoadJpegAt(const RESDATFILE& file, int32_t index, TImage& image)
     jpeg.loadFromMemory(block.data(), block.size());
     image.picture().changed();
     return 1;
+}
+
+void LoadJpegsAt(const RESDATFILE& file, std::vector<JpegLoad>& loads)
+{
+    struct Work {
+        std::vector<unsigned char> block;
+        TJPEGImage* jpeg = nullptr;
+        DecodedJpeg decoded;
+    };
+    std::vector<Work> work(loads.size());
+    for (size_t i = 0; i < loads.size(); ++i) {
+        work[i].block = readBlock(file, loads[i].index);
+        TImage& image = *loads[i].image;
+        work[i].jpeg = &image.picture().replaceWith<TJPEGImage>();
+        if (image.stretch())
+            work[i].jpeg->setTargetSize(image.width(), image.height());
+    }
+    // Only the decoding runs on the workers: it touches nothing but its own block and pixels.
+    WorkerPool::shared().run(work.size(), [&work](size_t i) {
+        Work& w = work[i];
+        w.decoded
+            = TJPEGImage::decodeFor(w.block.data(), w.block.size(), w.jpeg->targetWidth(), w.jpeg->targetHeight());
+    });
+    for (size_t i = 0; i < loads.size(); ++i) {
+        try {
+            work[i].jpeg->adopt(std::move(work[i].block), std::move(work[i].decoded));
+            loads[i].image->picture().changed();
+            loads[i].result = 1;
+        } catch (const EInvalidGraphic& e) {
+            loads[i].result = 0;
+            loads[i].error = e.what();
+        }
+    }
 }
 
 int32_t LoadJpeg(const RESDATFILE& file, const std::string& name, TImage& image)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TImage;
 
@@ -16,6 +17,20 @@ class TImage;
 // An image that shows the picture stretched decodes it at the smallest scale that covers it.
 int32_t LoadJpeg(const RESDATFILE& file, const std::string& name, TImage& image);
 int32_t LoadJpegAt(const RESDATFILE& file, int32_t index, TImage& image);
+
+// One photo of a batch for LoadJpegsAt: the entry and the image it goes into.
+struct JpegLoad {
+    int32_t index = -1;
+    TImage* image = nullptr;
+    int32_t result = 0; // 1 when decoded, 0 when not (error says why)
+    std::string error;
+};
+
+// LoadJpegAt for several photos at once, the decoding spread over the worker pool. The
+// entries are read, the graphics replaced and the images told on the calling thread, in the
+// order of loads; a photo that does not decode leaves its image with the empty JPEG image
+// and result 0, and raises nothing.
+void LoadJpegsAt(const RESDATFILE& file, std::vector<JpegLoad>& loads);
 
 // The same with a new bitmap and BMP decoding: 1 when decoded, 0 when decoding failed (the
 // image then shows the empty bitmap); nothing is raised.

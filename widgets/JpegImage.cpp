@@ -5,11 +5,28 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace {
 
-constexpr int64_t kMaxPixels = 32LL * 1024 * 1024; // 128 MB of pixels: larger pictures are refused
+constexpr int64_t kMaxPixels = 32LL * 1024 * 1024; // 128 MB of decoded pixels: larger decodings are refused
+constexpr int kFastScales[] = { 1, 2, 4, 8 };      // n of n/8 with a fast path in the decoder
+
+int64_t scaledPixels(int fullWidth, int fullHeight, int n)
+{
+    return int64_t((fullWidth * int64_t(n) + 7) / 8) * ((fullHeight * int64_t(n) + 7) / 8);
+}
+
+// The finest fast scale not above n whose decoded size stays within the cap (1 at the least).
+int cappedScale(int fullWidth, int fullHeight, int n)
+{
+    int capped = 1;
+    for (int s : kFastScales)
+        if (s <= n && scaledPixels(fullWidth, fullHeight, s) <= kMaxPixels)
+            capped = s;
+    return capped;
+}
 
 // libjpeg reports fatal errors through error_exit, which must not return. It jumps back to
 // the decoding function, which then raises the error as a C++ exception outside libjpeg.
@@ -27,6 +44,14 @@ void errorExit(j_common_ptr info)
 }
 
 void outputMessage(j_common_ptr) { } // warnings on damaged data are not printed
+
+// A picture cut off before its end is an error like any other damage: the decoder would only
+// warn and fill the rest with grey.
+void emitMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        errorExit(info);
+}
 
 struct DecodeRequest {
     int scale = 8; // n of n/8; 0 chooses it from the target
@@ -50,6 +75,7 @@ bool decodeRaw(const unsigned char* data, size_t size, DecodeRequest request, Pi
     info.err = jpeg_std_error(&manager.base);
     manager.base.error_exit = errorExit;
     manager.base.output_message = outputMessage;
+    manager.base.emit_message = emitMessage;
     if (setjmp(manager.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -59,15 +85,15 @@ bool decodeRaw(const unsigned char* data, size_t size, DecodeRequest request, Pi
     jpeg_read_header(&info, TRUE);
     result.fullWidth = int(info.image_width);
     result.fullHeight = int(info.image_height);
-    if (int64_t(result.fullWidth) * result.fullHeight > kMaxPixels) {
-        std::snprintf(manager.message, sizeof manager.message, "JPEG image is too large (%dx%d)", result.fullWidth,
-            result.fullHeight);
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
     result.scale = request.scale > 0
         ? request.scale
         : TJPEGImage::scaleFor(result.fullWidth, result.fullHeight, request.targetWidth, request.targetHeight);
+    if (scaledPixels(result.fullWidth, result.fullHeight, result.scale) > kMaxPixels) {
+        std::snprintf(manager.message, sizeof manager.message, "JPEG image is too large (%dx%d at %d/8)",
+            result.fullWidth, result.fullHeight, result.scale);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.scale_num = unsigned(result.scale);
     info.scale_denom = 8;
     info.out_color_space = JCS_EXT_BGRA;
@@ -89,13 +115,26 @@ bool decodeRaw(const unsigned char* data, size_t size, DecodeRequest request, Pi
     return true;
 }
 
-PixelBuffer decodeChecked(const unsigned char* data, size_t size, DecodeRequest request, DecodeResult& result)
+// The decoded pixels, or the error text in error.
+PixelBuffer decodeOrError(
+    const unsigned char* data, size_t size, DecodeRequest request, DecodeResult& result, std::string& error)
 {
     ErrorManager manager;
     manager.message[0] = '\0';
     PixelBuffer out;
-    if (!data || !decodeRaw(data, size, request, out, result, manager))
-        throw EInvalidGraphic(std::string("JPEG error: ") + (data ? manager.message : "no data"));
+    if (!data || !decodeRaw(data, size, request, out, result, manager)) {
+        error = std::string("JPEG error: ") + (data ? manager.message : "no data");
+        return PixelBuffer();
+    }
+    return out;
+}
+
+PixelBuffer decodeChecked(const unsigned char* data, size_t size, DecodeRequest request, DecodeResult& result)
+{
+    std::string error;
+    PixelBuffer out = decodeOrError(data, size, request, result, error);
+    if (!error.empty())
+        throw EInvalidGraphic(error);
     return out;
 }
 
@@ -105,12 +144,23 @@ int TJPEGImage::scaleFor(int fullWidth, int fullHeight, int targetWidth, int tar
 {
     if (targetWidth <= 0 || targetHeight <= 0)
         return 8;
-    for (int n = 1; n < 8; ++n) {
-        int w = (fullWidth * n + 7) / 8, h = (fullHeight * n + 7) / 8;
+    for (int n : kFastScales) {
+        int64_t w = (fullWidth * int64_t(n) + 7) / 8, h = (fullHeight * int64_t(n) + 7) / 8;
         if (w >= targetWidth && h >= targetHeight)
             return n;
     }
     return 8;
+}
+
+DecodedJpeg TJPEGImage::decodeFor(const unsigned char* data, size_t size, int targetWidth, int targetHeight)
+{
+    DecodedJpeg decoded;
+    DecodeResult result;
+    decoded.pixels = decodeOrError(data, size, { 0, targetWidth, targetHeight }, result, decoded.error);
+    decoded.fullWidth = result.fullWidth;
+    decoded.fullHeight = result.fullHeight;
+    decoded.scale = result.scale;
+    return decoded;
 }
 
 PixelBuffer TJPEGImage::decode(
@@ -134,15 +184,25 @@ void TJPEGImage::setTargetSize(int width, int height)
 
 void TJPEGImage::loadFromMemory(const unsigned char* data, size_t size)
 {
-    m_data.assign(data, data + (data ? size : 0));
-    m_fullWidth = m_fullHeight = 0;
-    m_pixels = PixelBuffer();
+    std::vector<unsigned char> copy(data, data + (data ? size : 0));
+    DecodedJpeg decoded = decodeFor(copy.data(), copy.size(), m_targetWidth, m_targetHeight);
+    adopt(std::move(copy), std::move(decoded));
+}
+
+void TJPEGImage::adopt(std::vector<unsigned char> data, DecodedJpeg decoded)
+{
     m_cache = PixelBuffer();
-    DecodeResult result;
-    m_pixels = decodeChecked(m_data.data(), m_data.size(), { 0, m_targetWidth, m_targetHeight }, result);
-    m_scale = result.scale;
-    m_fullWidth = result.fullWidth;
-    m_fullHeight = result.fullHeight;
+    if (!decoded.isDecoded()) {
+        m_data.clear();
+        m_fullWidth = m_fullHeight = 0;
+        m_pixels = PixelBuffer();
+        throw EInvalidGraphic(decoded.error);
+    }
+    m_data = std::move(data);
+    m_pixels = std::move(decoded.pixels);
+    m_scale = decoded.scale;
+    m_fullWidth = decoded.fullWidth;
+    m_fullHeight = decoded.fullHeight;
 }
 
 void TJPEGImage::draw(PixelBuffer& buffer, const TRect& dest, const TRect& clip) const
@@ -150,11 +210,14 @@ void TJPEGImage::draw(PixelBuffer& buffer, const TRect& dest, const TRect& clip)
     if (m_pixels.isEmpty())
         return;
     bool tooCoarse = m_scale < 8 && (m_pixels.width() < dest.width() || m_pixels.height() < dest.height());
-    if (tooCoarse) {
+    // A finer decoding that would pass the size limit is not tried: the coarser pixels serve.
+    int finer = tooCoarse
+        ? cappedScale(m_fullWidth, m_fullHeight, scaleFor(m_fullWidth, m_fullHeight, dest.width(), dest.height()))
+        : m_scale;
+    if (finer > m_scale) {
         try {
-            int n = scaleFor(m_fullWidth, m_fullHeight, dest.width(), dest.height());
-            m_pixels = decode(m_data.data(), m_data.size(), n);
-            m_scale = n;
+            m_pixels = decode(m_data.data(), m_data.size(), finer);
+            m_scale = finer;
             m_cache = PixelBuffer();
         } catch (const EInvalidGraphic&) {
             // It decoded once; should it fail now, the coarser pixels still serve.

@@ -2,16 +2,30 @@
 
 #include "widgets/Graphic.h"
 
+#include <string>
 #include <vector>
 
-// A JPEG picture decoded from memory with libjpeg-turbo. A decoding error raises
-// EInvalidGraphic with libjpeg's message; it never ends the process. Pictures of more than
-// 32 Mi pixels are refused.
+// The pixels of one JPEG decoding, or the reason it failed. Plain data, so a decoding can
+// run on any thread and be handed to the image on the user-interface thread.
+struct DecodedJpeg {
+    PixelBuffer pixels;
+    int fullWidth = 0; // of the picture at full size
+    int fullHeight = 0;
+    int scale = 8;     // n of n/8
+    std::string error; // empty when decoded
+
+    bool isDecoded() const { return error.empty(); }
+};
+
+// A JPEG picture decoded from memory with libjpeg-turbo. A decoding error, a picture cut off
+// before its end and a decoded size of more than 32 Mi pixels raise EInvalidGraphic with
+// the reason; nothing ends the process.
 //
 // When a target size is set (an image control that shows the picture stretched and smaller),
-// the picture decodes at the smallest libjpeg scale (n/8) that still covers that size, which
-// is several times faster for large photos. The compressed data is kept, so drawing larger
-// later decodes again at a finer scale.
+// the picture decodes at the smallest of the scales 1/8, 2/8, 4/8 and 8/8 that still covers
+// that size: those have fast paths in the decoder, the others are slower than a full decode.
+// The image control resamples to its size as for any picture. The compressed data is kept,
+// so drawing larger later decodes again at a finer scale.
 class TJPEGImage final : public TGraphic {
 public:
     int width() const override { return m_fullWidth; } // of the picture at full size
@@ -19,15 +33,23 @@ public:
     void draw(PixelBuffer& buffer, const TRect& dest, const TRect& clip) const override;
     void setTargetSize(int width, int height) override;
     void loadFromMemory(const unsigned char* data, size_t size) override; // throws EInvalidGraphic
+    // Takes a picture decoded elsewhere from data (decodeFor with this image's target size).
+    // Throws EInvalidGraphic with its error when it did not decode, the image left empty.
+    void adopt(std::vector<unsigned char> data, DecodedJpeg decoded);
 
-    int scaleEighths() const { return m_scale; } // the scale of the decoded pixels, 1..8
+    int targetWidth() const { return m_targetWidth; } // 0 when none is set
+    int targetHeight() const { return m_targetHeight; }
+    int scaleEighths() const { return m_scale; } // the scale of the decoded pixels: 1, 2, 4 or 8
     const PixelBuffer& decoded() const { return m_pixels; }
 
-    // The smallest n of n/8 whose scaled size still covers the target (8 when none is set).
+    // The smallest of 1, 2, 4 and 8 (of n/8) whose scaled size still covers the target (8 when
+    // none is set).
     static int scaleFor(int fullWidth, int fullHeight, int targetWidth, int targetHeight);
     // Decodes at n/8; fills the full size. Throws EInvalidGraphic.
     static PixelBuffer decode(
         const unsigned char* data, size_t size, int scaleEighths, int* fullWidth = nullptr, int* fullHeight = nullptr);
+    // Decodes at the scale that covers the target; never throws. Safe on any thread.
+    static DecodedJpeg decodeFor(const unsigned char* data, size_t size, int targetWidth, int targetHeight);
 
 private:
     std::vector<unsigned char> m_data;

@@ -96,6 +96,43 @@ TEST_F(MediaTest, JpegDecodingErrorsReachTheCallerAfterTheGraphicWasReplaced)
     }
 }
 
+// A batch decodes on the worker pool what one call at a time would decode, and a bad photo
+// among good ones fails alone, raising nothing.
+TEST_F(MediaTest, ABatchOfJpegsDecodesLikeSingleCallsAndFailsPhotoByPhoto)
+{
+    std::vector<std::unique_ptr<TImage>> images;
+    std::vector<JpegLoad> loads;
+    const char* names[] = { "fot\\kot.jpg", "fot\\zepsute.jpg", "fot\\kot.jpg", "fot\\puste.jpg", "fot\\kot.jpg" };
+    for (const char* name : names) {
+        images.push_back(std::make_unique<TImage>(nullptr));
+        images.back()->setBounds(0, 0, 100 * int(images.size()), 100 * int(images.size()));
+        images.back()->setStretch(true);
+        loads.push_back({ file->FindEntry(name), images.back().get() });
+    }
+    int64_t reads = file->readCount();
+    LoadJpegsAt(*file, loads);
+    EXPECT_EQ(file->readCount() - reads, 5);
+    for (size_t i = 0; i < loads.size(); ++i) {
+        auto* jpeg = dynamic_cast<TJPEGImage*>(images[i]->picture().graphic());
+        ASSERT_NE(jpeg, nullptr);
+        bool good = i % 2 == 0;
+        EXPECT_EQ(loads[i].result, good ? 1 : 0) << names[i];
+        EXPECT_EQ(loads[i].error.find("JPEG") != std::string::npos, !good) << loads[i].error;
+        if (!good) {
+            EXPECT_TRUE(jpeg->isEmpty());
+            continue;
+        }
+        TImage single(nullptr);
+        single.setBounds(0, 0, images[i]->width(), images[i]->height());
+        single.setStretch(true);
+        LoadJpegAt(*file, loads[i].index, single);
+        auto* expected = dynamic_cast<TJPEGImage*>(single.picture().graphic());
+        EXPECT_EQ(jpeg->scaleEighths(), expected->scaleEighths());
+        EXPECT_EQ(jpeg->decoded().width(), expected->decoded().width());
+        EXPECT_EQ(jpeg->decoded().pixel(37, 21), expected->decoded().pixel(37, 21));
+    }
+}
+
 TEST_F(MediaTest, BitmapDecodingFailureIsZeroAndAnEmptyBitmap)
 {
     EXPECT_EQ(LoadBitmap(*file, "std\\_glosnik.bmp", image), 1);

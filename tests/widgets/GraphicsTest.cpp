@@ -26,35 +26,35 @@ TEST(JpegImageTest, DecodesWhatWasEncoded)
     EXPECT_LT(int(p >> 8 & 0xFF), 40);
 }
 
-TEST(JpegImageTest, DecodesAtTheSmallestScaleThatCoversTheTarget)
+TEST(JpegImageTest, DecodesAtTheSmallestFastScaleThatCoversTheTarget)
 {
     struct Case {
         int w, h, tw, th, scale;
     };
-    for (Case c :
-        { Case { 1600, 1200, 230, 230, 2 }, Case { 1600, 1200, 200, 150, 1 }, Case { 1600, 1200, 201, 150, 2 },
-            Case { 300, 300, 300, 300, 8 }, Case { 300, 300, 600, 600, 8 }, Case { 800, 600, 0, 0, 8 } })
+    for (Case c : { Case { 1600, 1200, 230, 230, 2 }, Case { 1600, 1200, 200, 150, 1 },
+             Case { 1600, 1200, 201, 150, 2 }, Case { 1600, 1200, 401, 300, 4 }, Case { 1600, 1200, 801, 600, 8 },
+             Case { 300, 300, 300, 300, 8 }, Case { 300, 300, 600, 600, 8 }, Case { 800, 600, 0, 0, 8 } })
         EXPECT_EQ(TJPEGImage::scaleFor(c.w, c.h, c.tw, c.th), c.scale) << c.w << "x" << c.h << " to " << c.tw;
     std::vector<unsigned char> data = encodeJpeg(gradient(800, 600));
     TJPEGImage jpeg;
     jpeg.setTargetSize(230, 230);
     jpeg.loadFromMemory(data.data(), data.size());
-    EXPECT_EQ(jpeg.scaleEighths(), 4); // 3/8 would be 300 x 225, too low
+    EXPECT_EQ(jpeg.scaleEighths(), 4); // 2/8 would be 200 x 150, too low
     EXPECT_EQ(jpeg.decoded().width(), 400);
     // Drawn larger later, it decodes again finer.
     PixelBuffer screen(800, 600);
     jpeg.draw(screen, Rect(0, 0, 700, 500), screen.rect());
-    EXPECT_EQ(jpeg.scaleEighths(), 7);
+    EXPECT_EQ(jpeg.scaleEighths(), 8);
 }
 
-TEST(JpegImageTest, DamagedDataRaisesAClearErrorAndNeverAborts)
+TEST(JpegImageTest, DamagedOrCutOffDataRaisesAClearErrorAndNeverAborts)
 {
     std::vector<unsigned char> good = encodeJpeg(gradient(32, 32));
+    std::vector<unsigned char> big = encodeJpeg(gradient(400, 400));
     std::vector<std::vector<unsigned char>> bad = {
-        {},
-        { 0xFF, 0xD8 },
-        std::vector<unsigned char>(good.begin(), good.begin() + 20),
-        { 'B', 'M', 0, 0 },
+        {}, { 0xFF, 0xD8 }, std::vector<unsigned char>(good.begin(), good.begin() + 20), { 'B', 'M', 0, 0 },
+        std::vector<unsigned char>(big.begin(), big.begin() + long(big.size() / 2)), // cut in the middle of the scans
+        std::vector<unsigned char>(big.begin(), big.end() - 2),                      // only the end marker missing
     };
     for (const auto& data : bad) {
         TJPEGImage jpeg;
@@ -63,13 +63,27 @@ TEST(JpegImageTest, DamagedDataRaisesAClearErrorAndNeverAborts)
             ADD_FAILURE() << "no error for " << data.size() << " bytes";
         } catch (const EInvalidGraphic& e) {
             EXPECT_NE(std::string(e.what()).find("JPEG"), std::string::npos);
+            EXPECT_TRUE(jpeg.isEmpty());
         }
     }
-    // Cut in the middle of the scans: libjpeg warns and fills in, which is not an error.
-    std::vector<unsigned char> big = encodeJpeg(gradient(400, 400));
-    std::vector<unsigned char> cut(big.begin(), big.begin() + long(big.size() / 2));
-    TJPEGImage jpeg;
-    EXPECT_NO_THROW(jpeg.loadFromMemory(cut.data(), cut.size()));
+}
+
+// The size limit counts the decoded pixels: a photo above it decodes at a scale below it, and
+// drawing it larger keeps the coarser pixels rather than passing the limit.
+TEST(JpegImageTest, TheSizeLimitAppliesToTheDecodedSize)
+{
+    std::vector<unsigned char> huge = encodeFlatJpeg(8200, 4100, 0xFF336699, 50); // 33.6 Mpx
+    TJPEGImage full;
+    EXPECT_THROW(full.loadFromMemory(huge.data(), huge.size()), EInvalidGraphic);
+    TJPEGImage small;
+    small.setTargetSize(1000, 500);
+    ASSERT_NO_THROW(small.loadFromMemory(huge.data(), huge.size()));
+    EXPECT_EQ(small.scaleEighths(), 1);
+    EXPECT_EQ(small.width(), 8200);
+    PixelBuffer screen(200, 200);
+    small.draw(screen, Rect(0, 0, 4200, 2100), screen.rect());
+    EXPECT_EQ(small.scaleEighths(), 4); // 4100 x 2050; 8/8 would pass the limit
+    EXPECT_EQ(screen.pixel(100, 100) & 0xFFF0F0F0u, 0xFF306090u);
 }
 
 TEST(BitmapTest, RoundTripsAndReadsPalettedBitmaps)
