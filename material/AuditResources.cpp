@@ -7,6 +7,8 @@
 
 namespace {
 
+const char* const kModule = "lxr_Tavik";
+
 // Calls report(level, set, name) for every missing photo and recording of the material, in
 // order, building each name in one reused buffer.
 template <typename Report>
@@ -68,9 +70,14 @@ std::string missingListText(const std::vector<MissingResource>& missing)
 
 void auditResources(const RESDATFILE& dataFile, const CVektorPoziomow& material)
 {
+    // Every resource is looked up either way; the list is only built for a log that keeps it.
+    bool logged = LogIsWritten(kModule);
     std::string entry = "Lista brakuj\xB9"
                         "cych zasob\xF3w:";
-    forEachMissing(dataFile, material,
-        [&](int32_t level, int32_t set, const std::string& name) { appendLine(entry, level, set, name); });
-    LogWrite("lxr_Tavik", std::move(entry));
+    forEachMissing(dataFile, material, [&](int32_t level, int32_t set, const std::string& name) {
+        if (logged)
+            appendLine(entry, level, set, name);
+    });
+    if (logged)
+        LogWrite(kModule, std::move(entry));
 }

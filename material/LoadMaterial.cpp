@@ -8,6 +8,7 @@
 #include "support/Cp1250.h"
 #include "support/Log.h"
 
+#include <algorithm>
 #include <exception>
 
 const char* const kMaterialListNames[3]
@@ -50,6 +51,11 @@ std::string failedLineMessage(int32_t kind, size_t line, const char* what)
         + cp1250::fromUtf8(what) + ".";
 }
 
+std::string cutLinesMessage(int32_t kind, size_t lines, size_t firstLine)
+{
+    return cp1250::fromUtf8("Wiersze dłuższe niż 998 znaków skrócone (") + kKindNames[kind] + "): " + std::to_string(lines) + ", pierwszy w wierszu " + std::to_string(firstLine) + ".";
+}
+
 std::string doneMessage(int32_t kind)
 {
     return std::string("\xA3"
@@ -78,10 +84,12 @@ private:
 
 // The lines of one list, split at line feeds. The last line counts also without a final line
 // feed; a carriage return alone ends no line, and a zero byte is a character like any other.
-// A line is taken whole whatever its length: the lists are meant to keep lines below 999
-// characters, but cutting or splitting a longer one would silently change the material.
+// A line longer than the lists allow is cut at the limit: what lies beyond can only be
+// damage, and kept whole it would be copied into every field and every name derived from it.
 class LineCursor {
 public:
+    static constexpr size_t kMaxLength = 998; // characters before the line feed (and its carriage return)
+
     explicit LineCursor(std::string_view bytes)
         : m_rest(bytes)
     {
@@ -91,14 +99,24 @@ public:
     {
         if (m_rest.empty())
             return false;
-        size_t end = m_rest.find('\n');
-        line = m_rest.substr(0, end);
-        m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
+        size_t end = std::min(m_rest.find('\n'), m_rest.size());
+        size_t length = end > 0 && m_rest[end - 1] == '\r' ? end - 1 : end;
+        line = m_rest.substr(0, length > kMaxLength ? kMaxLength : end);
+        m_rest = m_rest.substr(std::min(end + 1, m_rest.size()));
+        ++m_number;
+        if (length > kMaxLength && m_cut++ == 0)
+            m_firstCut = m_number;
         return true;
     }
 
+    size_t cutLines() const { return m_cut; }
+    size_t firstCutLine() const { return m_firstCut; } // counted from 1
+
 private:
     std::string_view m_rest;
+    size_t m_number = 0;
+    size_t m_cut = 0;
+    size_t m_firstCut = 0;
 };
 
 bool isElementLine(std::string_view line)
@@ -128,6 +146,8 @@ public:
     void readList(std::string_view bytes, int32_t kind);
     size_t lineNumber() const { return m_lineNumber; } // of the line being read, from 1
     bool listHadLevels() const { return m_fileLevel >= 0; }
+    // The cursor at the end of the last list read, which knows the lines it cut.
+    const LineCursor& lastList() const { return m_lastList; }
 
 private:
     void startLevel(int32_t kind, size_t setsAhead);
@@ -142,6 +162,7 @@ private:
     size_t m_lineNumber = 0;
     GroupCounter m_groups;
     std::string m_setName; // carries from sentence to sentence
+    LineCursor m_lastList { std::string_view() };
 };
 
 void ListLoader::readList(std::string_view bytes, int32_t kind)
@@ -158,6 +179,7 @@ void ListLoader::readList(std::string_view bytes, int32_t kind)
         else
             addElementLine(line, kind);
     }
+    m_lastList = lines;
 }
 
 void ListLoader::startLevel(int32_t kind, size_t setsAhead)
@@ -232,6 +254,8 @@ bool loadMaterial(const RESDATFILE& dataFile, CVektorPoziomow& material, LevelCo
         try {
             memistream list(dataFile, kMaterialListNames[kind]);
             loader.readList(std::string_view(list.buffer.get(), static_cast<size_t>(list.size)), kind);
+            if (loader.lastList().cutLines() > 0)
+                LogWrite(kModule, cutLinesMessage(kind, loader.lastList().cutLines(), loader.lastList().firstCutLine()));
         } catch (const std::exception& e) {
             LogWrite(kModule, failedLineMessage(kind, loader.lineNumber(), e.what()));
             return fail(std::string(kLoadError) + " (" + kKindNames[kind] + ").", failure);

@@ -5,15 +5,19 @@
 #include "support/DateTime.h"
 #include "support/ProcessInfo.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr double kKeepDays = 92;
+constexpr off_t kMaxDailyBytes = 10 << 20; // of one day's file; what would pass it is dropped
+const char* const kDroppedLine = "Dziennik tego dnia osiągnął 10 MB; dalsze wpisy pominięto."; // UTF-8, as written
 
 LogMode g_mode = LogMode::installedClock;
 
@@ -54,19 +58,66 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return out;
 }
 
-// Removes every occurrence of code, comparing in lower case as the code page defines it.
+// Removes every occurrence of code, comparing in lower case as the code page defines it. The
+// text is compared byte by byte through the code page's table, never copied in lower case.
 std::string removeIgnoringCase(const std::string& text, const std::string& code)
 {
     if (code.empty())
         return text;
-    std::string lowerText = cp1250::toLower(text);
+    static const std::array<unsigned char, 256> lower = [] {
+        std::array<unsigned char, 256> table {};
+        for (int c = 0; c < 256; ++c)
+            table[size_t(c)] = cp1250::toLower(static_cast<unsigned char>(c));
+        return table;
+    }();
+    auto low = [&](char c) { return lower[static_cast<unsigned char>(c)]; };
     std::string lowerCode = cp1250::toLower(code);
+    auto matchesAt = [&](size_t at) {
+        for (size_t k = 0; k < lowerCode.size(); ++k)
+            if (low(text[at + k]) != static_cast<unsigned char>(lowerCode[k]))
+                return false;
+        return true;
+    };
     std::string out;
+    out.reserve(text.size());
     size_t start = 0;
-    for (size_t hit; (hit = lowerText.find(lowerCode, start)) != std::string::npos; start = hit + code.size())
-        out.append(text, start, hit - start);
+    for (size_t at = 0; at + lowerCode.size() <= text.size();) {
+        if (!matchesAt(at)) {
+            ++at;
+            continue;
+        }
+        out.append(text, start, at - start);
+        at += lowerCode.size();
+        start = at;
+    }
     out.append(text, start, std::string::npos);
     return out;
+}
+
+// Whether the file's last bytes are the line that says the rest of the day was dropped.
+bool endsWithDroppedLine(int fd, off_t size)
+{
+    std::string tail = std::string(" > ") + kDroppedLine + "\n";
+    if (size < off_t(tail.size()))
+        return false;
+    std::string read(tail.size(), '\0');
+    return ::pread(fd, read.data(), read.size(), size - off_t(read.size())) == ssize_t(read.size()) && read == tail;
+}
+
+// Appends the line to the file, or, once the file of the day would pass its limit, one line
+// that says so instead, and nothing after that line.
+void appendCapped(const std::string& fileName, const std::string& time, const std::string& line)
+{
+    int fd = ::open(fileName.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    struct stat st { };
+    bool full = ::fstat(fd, &st) == 0 && st.st_size + off_t(line.size()) > kMaxDailyBytes;
+    if (!endsWithDroppedLine(fd, st.st_size)) {
+        std::string text = full ? time + " > " + kDroppedLine + "\n" : line;
+        [[maybe_unused]] ssize_t written = ::write(fd, text.data(), text.size());
+    }
+    ::close(fd);
 }
 
 std::string logFileName(const std::string& module, double now)
@@ -131,21 +182,24 @@ void LogDeleteOld(const std::string& module)
     ::closedir(dir);
 }
 
+bool LogIsWritten(const std::string& module)
+{
+    return g_mode != LogMode::off && isDirectory(moduleFolder(module));
+}
+
 void LogWrite(std::string module, std::string text)
 {
-    if (g_mode == LogMode::off)
+    // Nothing is rewritten or converted for an entry that is not going to be written.
+    if (!LogIsWritten(module))
         return;
     double now = logNow();
     std::string fileName = logFileName(module, now);
     text = replaceAll(std::move(text), "; ", ";");
     if (module.size() > 4)
         text = removeIgnoringCase(text, module.substr(4));
-    if (!isDirectory(moduleFolder(module)))
-        return;
-    std::FILE* file = std::fopen(fileName.c_str(), "a");
-    if (!file)
-        return;
-    std::string line = formatLongTime(now) + " > " + cp1250::toUtf8(text) + "\n";
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fclose(file);
+    std::string time = formatLongTime(now);
+    std::string line;
+    line.reserve(time.size() + 4 + text.size() + text.size() / 4);
+    line.append(time).append(" > ").append(cp1250::toUtf8(text)).append("\n");
+    appendCapped(fileName, time, line);
 }

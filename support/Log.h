@@ -26,6 +26,10 @@ void LogCreateFolders(const std::string& module);
 // Deletes the module's *.log files last written more than 92 days before today.
 void LogDeleteOld(const std::string& module);
 
+// Whether an entry of the module would be written now (its folder exists), so that a caller
+// can skip building a long entry that would go nowhere.
+bool LogIsWritten(const std::string& module);
+
 // Appends "time > text" to today's file of the module (text in Windows-1250). Every "; "
 // becomes ";" and every occurrence of the module's code (the name without its first four
 // characters) is removed, ignoring case. Nothing is written while the module's folder is missing.

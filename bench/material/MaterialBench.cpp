@@ -1,7 +1,9 @@
 // Loading the three lists (5,000 element lines in all) and auditing them against a directory of
 // 10,000 entries, beside the bare work underneath: reading the same list bytes and splitting
 // them into lines, and as many directory lookups as the audit makes. The goal is a load plus
-// audit within three times the bare work.
+// audit within two times the bare work. The log is off (the benchmark's APPDATA has no
+// product folder), as it is wherever nobody keeps it.
+#include "bench/common/Ratios.h"
 #include "material/AuditResources.h"
 #include "material/EntryNames.h"
 #include "material/LoadMaterial.h"
@@ -208,4 +210,4 @@ BENCHMARK(BM_LoadAndAudit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitAndLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AuditOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BenchRatio loadAndAuditGoal("BM_LoadAndAudit", "BM_SplitAndLookup", 2.0);

@@ -13,7 +13,6 @@ namespace {
 struct LoadedModule {
     LoadedModule()
     {
-        unsetenv("APPDATA"); // the log stays off: no Kalmor/Lexoria below the program's folder
         handle = dlopen((executableFolder() + "/" + script::kLibraryFile).c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle)
             return;

@@ -321,14 +321,16 @@ TEST(ListFormat, LevelMarkersAndSkippedLines)
 TEST(ListFormat, LineEndsZeroBytesAndLongLines)
 {
     // Lines end at a line feed only: CRLF loads like LF, a lone carriage return is part of
-    // the line, a zero byte is an ordinary character, the last line needs no line feed, and a
-    // line of any length is read whole.
+    // the line, a zero byte is an ordinary character and the last line needs no line feed. A
+    // line is cut after 998 characters (a carriage return before the line feed not counted),
+    // and the cut is logged once for the list.
+    LogCapture log;
     std::string longBody(2000, 'x');
     longBody[1000] = ' ';
+    std::string atTheLimit(995, 'y');
     std::string verbs = "POZIOM\r\n1. pisa\xE6\r\n\r\n2. a\rb\n3. c" + std::string(1, '\0') + "d\n"
-        + std::string(1, '\0') + "\n4. " + longBody + "\n5. ostatni";
-    TempDir dir;
-    RESDATFILE archive(writeMaterialArchive(dir, "", "", verbs));
+        + std::string(1, '\0') + "\n4. " + longBody + "\n5. " + atTheLimit + "\r\n6. " + longBody + "\r\n7. ostatni";
+    RESDATFILE archive(writeMaterialArchive(log.dir(), "", "", verbs));
     CVektorPoziomow m;
     LevelCounts counts;
     ASSERT_TRUE(loadMaterial(archive, m, counts, nullptr));
@@ -336,10 +338,16 @@ TEST(ListFormat, LineEndsZeroBytesAndLongLines)
     std::vector<std::string> texts;
     for (const CZestaw& s : m.levels[0].sets)
         texts.push_back(s.elements[0].text);
-    EXPECT_EQ(texts, (std::vector<std::string> { cp("pisać"), "a\rb", std::string("c\0d", 3), longBody, "ostatni" }));
+    std::string cut = longBody.substr(0, 995);
+    EXPECT_EQ(texts,
+        (std::vector<std::string> { cp("pisać"), "a\rb", std::string("c\0d", 3), cut, atTheLimit, cut, "ostatni" }));
+    std::vector<std::string> entries = log.entries();
+    EXPECT_EQ(std::count(entries.begin(), entries.end(),
+                  "Wiersze dłuższe niż 998 znaków skrócone (Czasowniki): 2, pierwszy w wierszu 7."),
+        1);
 
     // Old Mac line ends make the whole list one line: here a single level marker.
-    RESDATFILE macArchive(writeMaterialArchive(dir, "", "", "POZIOM\r1. a\r2. b\r"));
+    RESDATFILE macArchive(writeMaterialArchive(log.dir(), "", "", "POZIOM\r1. a\r2. b\r"));
     CVektorPoziomow mac;
     ASSERT_TRUE(loadMaterial(macArchive, mac, counts, nullptr));
     ASSERT_EQ(mac.levels.size(), 1u);

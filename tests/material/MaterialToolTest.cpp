@@ -2,6 +2,7 @@
 #include "tests/material/MaterialFixture.h"
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace {
@@ -104,4 +105,23 @@ TEST(Inspect, LoadingFailureGoesToStderrWithExitCodeOne)
     EXPECT_EQ(missingFile.err.rfind("tavik-inspect: cannot open archive", 0), 0u) << missingFile.err;
     EXPECT_EQ(inspect(dir, "material").status, 2);
     EXPECT_EQ(inspect(dir, "audit a b").status, 2);
+}
+
+// A damaged list with one line of 50 MB: the line is cut before anything copies it, so the
+// load and audit stay small in memory and write a short log.
+TEST(Inspect, AListWithAHugeLineStaysSmallInMemoryAndLog)
+{
+    LogCapture log;
+    std::string huge = "POZIOM\n1. " + std::string(50 << 20, 'a') + " (b) / c\n2. pisa\xE6\n";
+    std::string path = writeMaterialArchive(log.dir(), "", "", huge);
+    huge = std::string();
+    ToolRun r = inspect(log.dir(), "audit " + path);
+    EXPECT_EQ(r.status, 0) << r.err;
+    rusage usage {};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, 200L * 1024) << "kB at the peak";
+    uintmax_t logBytes = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(log.dir().path() + "/Kalmor"))
+        logBytes += f.is_regular_file() ? f.file_size() : 0;
+    EXPECT_LT(logBytes, 5u << 20);
 }

@@ -215,3 +215,26 @@ TEST_F(LogTest, ToolModesIgnoreTheInstalledClockOrWriteNothing)
     LogSetMode(LogMode::installedClock);
     EXPECT_FALSE(fs::exists(base() + "/Log"));
 }
+
+// A day's file stops short of 10 MB: the entry that would pass the limit is replaced by one
+// line saying so, later entries of that day add nothing, and the next day starts afresh.
+TEST_F(LogTest, TheFileOfADayIsCappedWithOneLineSayingTheRestWasDropped)
+{
+    LogCreateFolders("lxr_Tavik");
+    const std::string entry(100 * 1024, 'x');
+    for (int i = 0; i < 110; ++i)
+        LogWrite("lxr_Tavik", entry);
+    std::string day = readFile(todayFile());
+    EXPECT_LE(day.size(), 10u << 20);
+    EXPECT_GT(day.size(), (10u << 20) - entry.size() - 100);
+    const std::string dropped = "10:20:30 > Dziennik tego dnia osiągnął 10 MB; dalsze wpisy pominięto.\n";
+    ASSERT_GE(day.size(), dropped.size());
+    EXPECT_EQ(day.substr(day.size() - dropped.size()), dropped);
+    EXPECT_EQ(day.find(dropped), day.size() - dropped.size()) << "said once";
+    LogWrite("lxr_Tavik", "kr\xF3tki");
+    EXPECT_EQ(readFile(todayFile()), day);
+
+    m_clock.set(encodeDate(2027, 1, 1) + encodeTime(0, 0, 5));
+    LogWrite("lxr_Tavik", "kr\xF3tki");
+    EXPECT_EQ(readFile(moduleFolder() + "/01-01-27.log"), "00:00:05 > krótki\n");
+}
