@@ -22,7 +22,7 @@ int HeadlessSound::play(const void* data, size_t size, uint32_t flags)
     if (!data) {
         call.name = "stop";
         call.result = 1;
-        m_calls.push_back(std::move(call));
+        record(std::move(call));
         return 1;
     }
     call.name = "play";
@@ -31,16 +31,26 @@ int HeadlessSound::play(const void* data, size_t size, uint32_t flags)
     std::optional<WaveFormat> format = WaveFormat::parse(data, size);
     call.result = format ? 1 : 0;
     call.durationMs = format ? format->durationMs() : 0;
-    m_calls.push_back(call);
-    if (!format)
+    int result = call.result;
+    int64_t endsAt = call.atMs + call.durationMs, duration = call.durationMs;
+    record(std::move(call));
+    if (!result)
         return 0;
     if (flags & SND_ASYNC) {
         m_playingFrom = data;
-        m_endsAt = call.atMs + call.durationMs;
+        m_endsAt = endsAt;
     } else {
-        m_advance(call.durationMs);
+        m_advance(duration);
     }
     return 1;
+}
+
+void HeadlessSound::record(Call call)
+{
+    ++m_callCount;
+    m_calls.push_back(std::move(call));
+    while (m_calls.size() > kKeptCalls)
+        m_calls.pop_front();
 }
 
 std::vector<HeadlessSound::Call> HeadlessSound::plays() const

@@ -138,6 +138,23 @@ TEST_F(EventLoopTest, SynchronousSoundBlocksTicksWhichAreNotCaughtUp)
     EXPECT_EQ(headless.recorder().plays()[0].bytes, wave);
 }
 
+// A long run keeps only the latest calls: memory stays flat however many sounds were played.
+TEST_F(EventLoopTest, TheSoundRecorderKeepsABoundedRingOfTheLatestCalls)
+{
+    const size_t kept = HeadlessSound::kKeptCalls;
+    for (size_t i = 0; i < kept + 44; ++i) {
+        std::vector<unsigned char> wave = silentWave(10 + int(i));
+        playSound(wave.data(), wave.size(), SND_ASYNC | SND_MEMORY);
+    }
+    playSound(nullptr, 0, SND_SYNC);
+    const HeadlessSound& recorder = headless.recorder();
+    EXPECT_EQ(recorder.callCount(), int64_t(kept + 45));
+    ASSERT_EQ(recorder.calls().size(), kept);
+    EXPECT_EQ(recorder.calls().back().name, "stop");
+    EXPECT_EQ(recorder.plays().back().bytes, silentWave(10 + int(kept + 43)));
+    EXPECT_EQ(recorder.plays().front().bytes, silentWave(10 + 45));
+}
+
 TEST_F(EventLoopTest, AsynchronousSoundPlaysOnWhileTheLoopRuns)
 {
     std::vector<unsigned char> wave = silentWave(2000);
