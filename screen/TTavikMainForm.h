@@ -144,6 +144,8 @@ private:
     void hideAnswerFrames() override;
     void dropSlot(int slot) override;
     void finishSlots() override;
+    std::string photoEntryName(int slot) const;
+    void photoDidNotDecode(int slot, const std::string& name);
 
     TTavikPanelForm& m_settingsForm;
     FormControls m_controls;

@@ -195,35 +195,59 @@ void TTavikMainForm::loadPhotos(int count)
 {
     for (int s = 0; s < count; ++s)
         m_slots[s]->photo()->hide();
-    for (int s = 0; s < count; ++s)
-        loadPhoto(s);
+    // The photos decode side by side on the worker pool; everything the user or the log can
+    // see happens afterwards here, slot by slot, as when they loaded one after another.
+    const RESDATFILE& file = engine.dataFile;
+    std::vector<std::string> names;
+    std::vector<JpegLoad> loads;
+    for (int s = 0; s < count; ++s) {
+        names.push_back(photoEntryName(s));
+        loads.push_back({ file.FindEntry(names.back()), m_slots[s]->photo() });
+    }
+    LoadJpegsAt(file, loads);
+    for (int s = 0; s < count; ++s) {
+        if (loads[size_t(s)].result != 1)
+            photoDidNotDecode(s, names[size_t(s)]);
+        m_slots[s]->showPhoto();
+    }
     for (auto& slot : m_slots)
         slot->framePanel()->setColor(kFrameGreen);
 }
 
 void TTavikMainForm::loadPhoto(int s)
 {
+    std::string name = photoEntryName(s);
+    try {
+        LoadJpeg(engine.dataFile, name, *m_slots[s]->photo());
+    } catch (const EInvalidGraphic&) {
+        photoDidNotDecode(s, name);
+    }
+    m_slots[s]->showPhoto();
+}
+
+// The entry of the slot's photo: as named, with "_" for its blanks, or the default photo.
+std::string TTavikMainForm::photoEntryName(int s) const
+{
     const RESDATFILE& file = engine.dataFile;
-    Slot& slot = *m_slots[s];
     const std::string& picture = engine.task.item(CElement::Picture, s);
     std::string name = entrynames::photo(picture);
     if (file.FindEntry(name) < 0)
         name = entrynames::photoUnderscored(picture);
     if (file.FindEntry(name) < 0)
         name = kDefaultPhoto;
+    return name;
+}
+
+// A damaged photo is logged and the default photo shown in its place.
+void TTavikMainForm::photoDidNotDecode(int s, const std::string& name)
+{
+    LogWrite("lxr_Tavik", screenText(ScreenText::PhotoReadError) + name);
+    if (name == kDefaultPhoto)
+        return;
     try {
-        LoadJpeg(file, name, *slot.photo());
+        LoadJpeg(engine.dataFile, kDefaultPhoto, *m_slots[s]->photo());
     } catch (const EInvalidGraphic&) {
-        // A damaged photo is logged and the default photo shown in its place.
-        LogWrite("lxr_Tavik", screenText(ScreenText::PhotoReadError) + name);
-        if (name != kDefaultPhoto) {
-            try {
-                LoadJpeg(file, kDefaultPhoto, *slot.photo());
-            } catch (const EInvalidGraphic&) {
-            }
-        }
     }
-    slot.showPhoto();
 }
 
 void TTavikMainForm::resetSlotFrames(int count)

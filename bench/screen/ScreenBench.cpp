@@ -1,11 +1,15 @@
+#include "bench/common/Ratios.h"
+#include "screen/Slot.h"
 #include "engine/TrainingState.h"
 #include "screen/TTavikMainForm.h"
 #include "settings/TTavikPanelForm.h"
+#include "support/WorkerPool.h"
 #include "tools/archive/ArchiveWriter.h"
 #include "tools/archive/WaveImage.h"
 #include "widgets/EventLoop.h"
 #include "widgets/HeadlessBackend.h"
 #include "widgets/JpegEncoder.h"
+#include "widgets/JpegImage.h"
 #include "widgets/PixelBuffer.h"
 #include "widgets/Renderer.h"
 #include "widgets/Widgets.h"
@@ -23,13 +27,29 @@ std::vector<unsigned char> silence(int milliseconds)
     return makeWaveImage(milliseconds);
 }
 
+// A 640 x 480 picture with as much detail as a photo: gradients under fine noise, so that the
+// decoder does a photo's work (a flat picture decodes several times faster).
+std::vector<unsigned char> photoLikeJpeg()
+{
+    PixelBuffer p(640, 480);
+    uint32_t noise = 12345;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            uint32_t n = noise >> 27;
+            p.setPixel(
+                x, y, 0xFF000000u | (x * 255 / 640 + n) % 256 << 16 | (y * 255 / 480 + n) % 256 << 8 | (x + y) % 256);
+        }
+    return encodeJpeg(p, 85);
+}
+
 // Two sentence levels of forty sentences, each with a 640 x 480 photo and a one-second
 // recording, in the temporary folder.
 std::string writeArchive()
 {
     ArchiveWriter w;
     std::string sentences;
-    std::vector<unsigned char> photo = encodeJpeg(PixelBuffer(640, 480, 0xFF80A0C0));
+    std::vector<unsigned char> photo = photoLikeJpeg();
     for (int level = 0; level < 2; ++level) {
         sentences += "POZIOM\n";
         for (int i = 1; i <= 40; ++i) {
@@ -107,6 +127,47 @@ void BM_NewScreenOfSixPhotos(benchmark::State& state)
     s.window->close();
 }
 BENCHMARK(BM_NewScreenOfSixPhotos)->Unit(benchmark::kMillisecond);
+
+// The decoding alone of the six photos of such a screen, at the scale their panels need: on
+// the worker pool as the window does it (the floor of a new screen), and one after another.
+template <bool parallel> void decodeSixPhotos(benchmark::State& state)
+{
+    Setup s(1920, 1080, 6);
+    s.window->show();
+    EventLoop::runUntil([&] {
+        return s.window->engine.task.state == TrainingState::Answering && s.window->centerPanel()->isVisible();
+    });
+    int width = s.window->slot(0).photo()->width(), height = s.window->slot(0).photo()->height();
+    s.window->close();
+    std::vector<unsigned char> photo = photoLikeJpeg();
+    auto decodeOne = [&](size_t) {
+        benchmark::DoNotOptimize(TJPEGImage::decodeFor(photo.data(), photo.size(), width, height).pixels.row(0));
+    };
+    for (auto _ : state) {
+        if (parallel)
+            WorkerPool::shared().run(6, decodeOne);
+        else
+            for (size_t i = 0; i < 6; ++i)
+                decodeOne(i);
+    }
+    state.counters["scale"] = TJPEGImage::scaleFor(640, 480, width, height);
+    state.counters["workers"] = WorkerPool::shared().workers();
+}
+
+void BM_BareDecodeOfSixPhotos(benchmark::State& state)
+{
+    decodeSixPhotos<true>(state);
+}
+BENCHMARK(BM_BareDecodeOfSixPhotos)->Unit(benchmark::kMillisecond);
+
+void BM_SequentialDecodeOfSixPhotos(benchmark::State& state)
+{
+    decodeSixPhotos<false>(state);
+}
+BENCHMARK(BM_SequentialDecodeOfSixPhotos)->Unit(benchmark::kMillisecond);
+
+BenchRatio newScreenToBareDecode("BM_NewScreenOfSixPhotos", "BM_BareDecodeOfSixPhotos", 1.2);
+BenchRatio newScreenToSequentialDecode("BM_NewScreenOfSixPhotos", "BM_SequentialDecodeOfSixPhotos", 0.5);
 
 // One frame of that screen rendered.
 void BM_RenderScreenOfSixPhotos(benchmark::State& state)

@@ -5,6 +5,8 @@
 #include "controlbar/ControlPanel.h"
 #include "screen/SentenceText.h"
 #include "screen/cleverlabel/UntCleverLabel.h"
+#include "support/Cp1250.h"
+#include "widgets/JpegImage.h"
 
 namespace {
 
@@ -219,6 +221,34 @@ TEST_F(Presentation, AMissingPhotoShowsTheDefaultPhoto)
     for (int s = 0; s < 4; ++s) {
         EXPECT_TRUE(window->slot(s).photo()->isVisible());
         EXPECT_FALSE(window->slot(s).photo()->picture().graphic() == nullptr);
+    }
+    window->close();
+}
+
+// Photos that do not decode are logged in slot order, each shown as the default photo.
+TEST_F(Presentation, PhotosCutOffAreLoggedInSlotOrderAndShowTheDefaultPhoto)
+{
+    ArchiveContents c = twoVerbLevels();
+    c.cutPhotos = true;
+    makeWindow(c);
+    showFirstTarget();
+    std::vector<std::string> expected;
+    for (int s = 0; s < task().count; ++s)
+        expected.push_back("Błąd odczytu zdjęcia: fot\\" + cp1250::toUtf8(task().item(CElement::Picture, s)) + ".jpg");
+    std::vector<std::string> logged;
+    for (const std::string& e : log.entries())
+        if (e.rfind("Błąd odczytu", 0) == 0)
+            logged.push_back(e);
+    EXPECT_EQ(logged, expected);
+    RESDATFILE file(archivePath);
+    std::vector<unsigned char> fallback;
+    file.ReadEntry(file.FindEntry("not_found (default).jpg"), fallback);
+    uint32_t expectedPixel = TJPEGImage::decode(fallback.data(), fallback.size(), 8).pixel(8, 8);
+    for (int s = 0; s < task().count; ++s) {
+        auto* jpeg = dynamic_cast<TJPEGImage*>(window->slot(s).photo()->picture().graphic());
+        ASSERT_NE(jpeg, nullptr);
+        EXPECT_EQ(jpeg->width(), 16) << s;
+        EXPECT_EQ(jpeg->decoded().pixel(8, 8), expectedPixel) << s;
     }
     window->close();
 }

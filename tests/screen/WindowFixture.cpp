@@ -104,8 +104,11 @@ void WindowFixture::makeWindow(const ArchiveContents& c)
     verbNames(c.verbs, pictures, sounds);
     sentenceNames(c.sentences, pictures, sounds);
     for (size_t i = 0; i < pictures.size(); ++i) {
+        std::vector<unsigned char> jpeg = photo(int(i) * 20);
+        if (c.cutPhotos)
+            jpeg.resize(jpeg.size() / 2);
         if (c.photos)
-            w.add("fot\\" + pictures[i] + ".jpg", photo(int(i) * 20));
+            w.add("fot\\" + pictures[i] + ".jpg", jpeg);
         std::string sound = sounds[i];
         std::replace(sound.begin(), sound.end(), ' ', '_');
         if (c.recordings)

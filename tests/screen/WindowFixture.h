@@ -31,6 +31,7 @@ struct ArchiveContents {
     int recordingMs = 1000; // each recording of the material
     bool prompts = true;    // the prompt, feedback and time-out sounds
     bool photos = true;     // a photo for every picture of the lists
+    bool cutPhotos = false; // those photos cut off halfway (they do not decode)
     bool recordings = true; // a recording for every sound of the lists
     bool defaults = true;   // "not_found (default).jpg" and "not_found.wav"
 };
