@@ -42,7 +42,10 @@ public:
 
     virtual void formShown(TForm&) { }
     virtual void formHidden(TForm&) { }
-    virtual void invalidate(TForm&) { }                 // the form needs rendering again
+    virtual void invalidate(TForm&) { } // the form needs rendering again
+    // Only area (the form's pixels) needs rendering again; a backend that cannot tell parts
+    // apart renders the whole form.
+    virtual void invalidateArea(TForm& form, const TRect& /*area*/) { invalidate(form); }
     virtual void focusChanged(TForm&, TWinControl*) { } // text input follows the focused edit
     virtual void screenCursorChanged(TCursor) { }
 

@@ -251,8 +251,15 @@ void TControl::sendToBack()
 void TControl::invalidate()
 {
     TForm* form = parentForm();
-    if (form && form->isVisible())
+    if (!form || !form->isVisible())
+        return;
+    if (form == this) {
         backend().invalidate(*form);
+        return;
+    }
+    // A control paints only inside its bounds, so they are all that needs painting again.
+    TPoint at = clientToForm({ 0, 0 });
+    backend().invalidateArea(*form, Bounds(at.x, at.y, width(), height()));
 }
 
 TCanvas& TControl::canvas()

@@ -56,9 +56,17 @@ void render(TForm& form, PixelBuffer& into)
 {
     if (into.width() != form.width() || into.height() != form.height())
         into.resize(form.width(), form.height());
-    paintTree(form, into, 0, 0, into.rect());
+    renderArea(form, into, into.rect());
+}
+
+void renderArea(TForm& form, PixelBuffer& into, const TRect& area)
+{
+    TRect clip = area.intersected(into.rect());
+    if (clip.isEmpty())
+        return;
+    paintTree(form, into, 0, 0, clip);
     TCanvas& canvas = form.canvas();
-    canvas.beginPaint(into, 0, 0, into.rect());
+    canvas.beginPaint(into, 0, 0, clip);
     if (TComboBox* combo = form.droppedCombo())
         combo->paintList(canvas);
     if (TControl* hinted = form.hintControl())

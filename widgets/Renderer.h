@@ -14,6 +14,9 @@ namespace Renderer {
 
 PixelBuffer render(TForm& form);
 void render(TForm& form, PixelBuffer& into); // reuses the buffer when the size fits
+// Paints again only the part of the form inside area, into a buffer of the form's size that
+// holds the form's picture; every pixel outside area is left as it is.
+void renderArea(TForm& form, PixelBuffer& into, const TRect& area);
 // Writes a PNG file; false (with *error) when it cannot be written.
 bool renderToPng(TForm& form, const std::string& path, std::string* error = nullptr);
 

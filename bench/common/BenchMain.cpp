@@ -67,7 +67,7 @@ bool sum(const std::map<std::string, double>& times, const std::vector<std::stri
     return true;
 }
 
-void printRatios(const std::map<std::string, double>& times)
+void printRatios(const std::map<std::string, double>& times, const std::map<std::string, double>& cpuTimes)
 {
     if (!goals().empty())
         std::printf("\nRatios (real time, this run):\n");
@@ -134,6 +134,6 @@ int main(int argc, char** argv)
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printRatios(reporter.times);
+    printRatios(reporter.times, reporter.cpuTimes);
     return 0;
 }

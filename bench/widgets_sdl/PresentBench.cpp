@@ -3,10 +3,12 @@
 // texture, the presentation); a frame in which one caption changed (only its rows go up).
 // Needs a display (DISPLAY=:N under Xvfb); without one the benchmarks report an error.
 
+#include "bench/common/Ratios.h"
 #include "widgets/Renderer.h"
 #include "widgets/Widgets.h"
 #include "widgets/sdl/SdlBackend.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,10 +80,13 @@ template <class Change> void showChanges(benchmark::State& state, Change change)
     form->show();
     screen->presentChanged();
     int i = 0;
+    int64_t shown = 0;
     for (auto _ : state) {
         change(*form, ++i);
         screen->presentChanged();
+        shown += screen->lastShownPixels();
     }
+    state.counters["shown_px"] = benchmark::Counter(double(shown), benchmark::Counter::kAvgIterations);
     form->hide();
 }
 
@@ -98,5 +103,36 @@ void BM_ShowFullHdFrameWithOneCaptionChanged(benchmark::State& state)
     });
 }
 BENCHMARK(BM_ShowFullHdFrameWithOneCaptionChanged)->Unit(benchmark::kMillisecond);
+
+// The floor: an SDL program that does nothing but clear a window of the same size and show it,
+// with the renderer a window of the backend gets.
+void BM_TrivialClearAndPresent(benchmark::State& state)
+{
+    std::unique_ptr<SdlBackend> screen = openScreen(state); // SDL's video set up as for the others
+    if (!screen)
+        return;
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1920, 1080, SDL_WINDOW_BORDERLESS);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no window");
+        return;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    state.SetLabel(info.name);
+    int i = 0;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, uint8_t(++i % 2 * 40), 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) { }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_TrivialClearAndPresent)->Unit(benchmark::kMillisecond);
+
+BenchRatio oneCaptionToTrivial("BM_ShowFullHdFrameWithOneCaptionChanged", "BM_TrivialClearAndPresent", 1.5);
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include "tests/common/TempDir.h"
 #include "tests/widgets_sdl/ChildProcess.h"
+#include "widgets/Renderer.h"
+#include "widgets/Widgets.h"
+#include "widgets/sdl/SdlBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -345,6 +348,86 @@ TEST_F(OnScreen, WhatWasDrawnShowsBeforeASynchronousSoundBlocks)
     EXPECT_EQ(pixel, darkRed);
     EXPECT_FALSE(probe.readLine(0)) << "the sound had ended before the colour showed";
     EXPECT_TRUE(probe.waitForLine("long sound: 1", 5000)) << probe.output();
+}
+
+// Only what the controls invalidated goes to the display, and after every kind of change the
+// window still shows pixel for pixel what a full rendering of the form draws.
+TEST_F(OnScreen, OnlyChangedRectanglesAreSentAndTheWindowMatchesAWholeRendering)
+{
+    struct Environment {
+        Environment(const std::vector<std::string>& settings)
+        {
+            for (const std::string& s : settings) {
+                std::string name = s.substr(0, s.find('='));
+                const char* old = std::getenv(name.c_str());
+                m_previous.push_back({ name, old ? std::optional<std::string>(old) : std::nullopt });
+                ::setenv(name.c_str(), s.substr(name.size() + 1).c_str(), 1);
+            }
+        }
+        ~Environment()
+        {
+            for (const auto& [name, value] : m_previous)
+                value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        }
+        std::vector<std::pair<std::string, std::optional<std::string>>> m_previous;
+    } environment(env());
+    SdlBackend screen;
+    BackendScope scope(screen);
+    TForm form(nullptr);
+    form.setCaption("dirty");
+    form.setBorderStyle(TFormBorderStyle::bsNone);
+    form.setBounds(0, 0, 320, 240);
+    form.setColor(RGB(125, 210, 164));
+    auto* panel = new TPanel(&form);
+    panel->setParent(&form);
+    panel->setBounds(20, 20, 140, 100);
+    panel->setColor(RGB(40, 60, 200));
+    auto* label = new TLabel(&form);
+    label->setParent(panel);
+    label->setBounds(10, 10, 0, 0);
+    label->setCaption("0:00");
+    auto* shape = new TShape(&form);
+    shape->setParent(&form);
+    shape->setBounds(200, 40, 60, 60);
+    shape->brush().setColor(RGB(200, 40, 40));
+    form.show();
+    screen.presentChanged();
+    std::string window = findWindow("dirty");
+    ASSERT_FALSE(window.empty());
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool local; // only a part of the window goes out
+    };
+    std::vector<Change> changes = {
+        { "caption", [&] { label->setCaption("0:01 i dalej"); }, true },
+        { "caption shorter", [&] { label->setCaption("1"); }, true },
+        { "moved over another", [&] { shape->setBounds(120, 80, 60, 60); }, true },
+        { "hidden", [&] { shape->hide(); }, true },
+        { "shown, to the back", [&] { shape->show(), shape->sendToBack(); }, true },
+        { "colour of a parent", [&] { panel->setColor(RGB(250, 250, 0)); }, true },
+        { "the form's colour", [&] { form.setColor(RGB(10, 10, 10)); }, false },
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        screen.presentChanged();
+        int64_t shown = screen.lastShownPixels();
+        EXPECT_GT(shown, 0) << c.what;
+        EXPECT_EQ(shown < 320 * 240 / 2, c.local) << c.what << ": " << shown << " pixels";
+        PixelBuffer whole = Renderer::render(form);
+        std::string expected;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                uint32_t p = whole.pixel(x, y);
+                expected += { char(p >> 16), char(p >> 8), char(p) };
+            }
+        std::string onScreen;
+        for (int i = 0; i < 20 && onScreen != expected; ++i, pause(50))
+            onScreen = windowPixels(window);
+        EXPECT_TRUE(onScreen == expected) << c.what;
+    }
+    form.hide();
 }
 
 } // namespace

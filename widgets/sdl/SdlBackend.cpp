@@ -169,11 +169,21 @@ void SdlBackend::invalidate(TForm& form)
         w->invalidate();
 }
 
+void SdlBackend::invalidateArea(TForm& form, const TRect& area)
+{
+    if (SdlWindow* w = windowOf(form))
+        w->invalidateArea(area);
+}
+
 void SdlBackend::presentChanged()
 {
-    for (const auto& w : m_windows)
-        if (w->needsPresent())
-            w->present();
+    m_lastShownPixels = 0;
+    for (const auto& w : m_windows) {
+        if (!w->needsPresent())
+            continue;
+        w->present();
+        m_lastShownPixels += w->lastShownPixels();
+    }
 }
 
 void SdlBackend::focusChanged(TForm&, TWinControl*)

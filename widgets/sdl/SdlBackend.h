@@ -51,12 +51,15 @@ public:
     void formShown(TForm& form) override;
     void formHidden(TForm& form) override;
     void invalidate(TForm& form) override;
+    void invalidateArea(TForm& form, const TRect& area) override;
     void focusChanged(TForm& form, TWinControl* control) override;
     void screenCursorChanged(TCursor cursor) override;
     SoundDevice& sound() override { return m_sound; }
 
     // Shows every form that changed since it was last shown.
     void presentChanged();
+    // The pixels the last presentChanged() sent to the display, over all windows.
+    int64_t lastShownPixels() const { return m_lastShownPixels; }
 
 private:
     SdlWindow* windowOf(uint32_t windowId) const;
@@ -77,6 +80,7 @@ private:
     SDL_Cursor* systemCursor(SDL_SystemCursor id);
 
     SystemClock m_clock;
+    int64_t m_lastShownPixels = 0;
     SdlSound m_sound;
     HintTimer m_hints;
     std::vector<std::unique_ptr<SdlWindow>> m_windows;

@@ -37,28 +37,25 @@ uint32_t windowFlags(const TForm& form)
     return flags;
 }
 
-// The smallest rectangle holding every pixel in which two pictures of one size differ.
-TRect changedArea(const PixelBuffer& before, const PixelBuffer& after)
+constexpr size_t kMaxAreas = 16; // more invalidated rectangles than this are shown as their union
+
+TRect united(const TRect& a, const TRect& b)
 {
-    int w = after.width(), left = w, right = 0, top = -1, bottom = 0;
-    size_t rowBytes = size_t(w) * sizeof(uint32_t);
-    for (int y = 0; y < after.height(); ++y) {
-        const uint32_t* a = before.row(y);
-        const uint32_t* b = after.row(y);
-        if (std::memcmp(a, b, rowBytes) == 0)
-            continue;
-        if (top < 0)
-            top = y;
-        bottom = y + 1;
-        int x0 = 0, x1 = w;
-        while (a[x0] == b[x0])
-            ++x0;
-        while (a[x1 - 1] == b[x1 - 1])
-            --x1;
-        left = std::min(left, x0);
-        right = std::max(right, x1);
-    }
-    return top < 0 ? TRect {} : TRect { left, top, right, bottom };
+    return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+        std::max(a.bottom, b.bottom) };
+}
+
+bool touches(const TRect& a, const TRect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+int64_t pixelsOf(const std::vector<TRect>& areas)
+{
+    int64_t n = 0;
+    for (const TRect& r : areas)
+        n += int64_t(r.width()) * r.height();
+    return n;
 }
 
 std::runtime_error sdlError(const char* what)
@@ -100,6 +97,29 @@ SdlWindow::~SdlWindow()
     SDL_DestroyWindow(m_window);
 }
 
+// Rectangles that touch are joined; past kMaxAreas they all become one.
+void SdlWindow::invalidateArea(const TRect& area)
+{
+    if (m_dirty || area.isEmpty())
+        return;
+    TRect joined = area;
+    for (size_t i = 0; i < m_areas.size();) {
+        if (touches(m_areas[i], joined)) {
+            joined = united(joined, m_areas[i]);
+            m_areas.erase(m_areas.begin() + long(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    m_areas.push_back(joined);
+    if (m_areas.size() <= kMaxAreas)
+        return;
+    for (const TRect& r : m_areas)
+        joined = united(joined, r);
+    m_areas.assign(1, joined);
+}
+
 void SdlWindow::followForm()
 {
     std::string title = cp1250::toUtf8(m_form.caption());
@@ -117,48 +137,64 @@ void SdlWindow::followForm()
     m_placed = bounds;
 }
 
-void SdlWindow::upload()
+// Renders what changed into the frame and returns the rectangles that differ from what the
+// window last showed (the whole frame when wholeForm or nothing else is safe).
+std::vector<TRect> SdlWindow::renderChanges(bool wholeForm)
 {
-    int w = m_frame.width(), h = m_frame.height();
-    if (m_texture && w == m_textureWidth && h == m_textureHeight) {
-        uploadChanges();
-        return;
+    std::vector<TRect> areas;
+    areas.swap(m_areas);
+    bool overlay = m_form.droppedCombo() || m_form.hintControl();
+    bool whole = wholeForm || overlay || m_overlayShown || m_frame.width() != m_form.width()
+        || m_frame.height() != m_form.height();
+    m_overlayShown = overlay;
+    if (whole) {
+        Renderer::render(m_form, m_frame);
+        return { m_frame.rect() };
     }
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
-    m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    m_textureWidth = w;
-    m_textureHeight = h;
-    if (m_texture)
-        SDL_UpdateTexture(m_texture, nullptr, m_frame.row(0), w * int(sizeof(uint32_t)));
-    m_uploaded = m_frame;
+    std::vector<TRect> shown;
+    for (const TRect& r : areas) {
+        TRect clipped = r.intersected(m_frame.rect());
+        if (clipped.isEmpty())
+            continue;
+        Renderer::renderArea(m_form, m_frame, clipped);
+        shown.push_back(clipped);
+    }
+    return shown;
 }
 
-// Sends the rectangle around every pixel that differs from what the texture holds: a ticking
-// clock or a blinking frame costs a few rows, not the whole screen.
-void SdlWindow::uploadChanges()
+// Sends the areas of the frame to the window's texture; all of it when the texture is new.
+void SdlWindow::upload(const std::vector<TRect>& areas)
 {
-    TRect changed = changedArea(m_uploaded, m_frame);
-    if (changed.isEmpty())
+    int w = m_frame.width(), h = m_frame.height();
+    if (!m_texture || w != m_textureWidth || h != m_textureHeight) {
+        if (m_texture)
+            SDL_DestroyTexture(m_texture);
+        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        m_textureWidth = w;
+        m_textureHeight = h;
+        if (m_texture)
+            SDL_UpdateTexture(m_texture, nullptr, m_frame.row(0), w * int(sizeof(uint32_t)));
+        m_lastShownPixels = int64_t(w) * h;
         return;
-    SDL_Rect r { changed.left, changed.top, changed.width(), changed.height() };
-    SDL_UpdateTexture(m_texture, &r, m_frame.row(changed.top) + changed.left, m_frame.width() * int(sizeof(uint32_t)));
-    size_t bytes = size_t(changed.width()) * sizeof(uint32_t);
-    for (int y = changed.top; y < changed.bottom; ++y)
-        std::memcpy(m_uploaded.row(y) + changed.left, m_frame.row(y) + changed.left, bytes);
+    }
+    for (const TRect& r : areas) {
+        SDL_Rect rect { r.left, r.top, r.width(), r.height() };
+        SDL_UpdateTexture(m_texture, &rect, m_frame.row(r.top) + r.left, w * int(sizeof(uint32_t)));
+    }
+    m_lastShownPixels = pixelsOf(areas);
 }
 
 void SdlWindow::present()
 {
     followForm();
     // Cleared first: a change made while the form paints asks for the next frame.
-    bool changed = m_dirty, exposed = m_exposed;
+    bool changed = m_dirty || !m_areas.empty(), exposed = m_exposed;
+    bool wholeForm = m_dirty;
     m_dirty = false;
     m_exposed = false;
-    if (changed && m_form.width() > 0 && m_form.height() > 0) {
-        Renderer::render(m_form, m_frame);
-        upload();
-    }
+    m_lastShownPixels = 0;
+    if (changed && m_form.width() > 0 && m_form.height() > 0)
+        upload(renderChanges(wholeForm));
     if (!m_shown) {
         m_shown = true;
         SDL_ShowWindow(m_window);

@@ -9,14 +9,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TForm;
 
 // The window of one visible top-level form. The form's bounds are the window's client area
 // on the screen. A borderless form shown maximised gets a full-screen borderless window; a
 // sizeable form a resizable one; dialog and single-border forms keep their size. The window
-// shows the form's software-rendered picture through a streaming texture, rendered again only
-// when the form has changed; only the part of the picture that differs goes to the texture.
+// shows the form's software-rendered picture through a streaming texture. Only the rectangles
+// the form's controls invalidated are rendered again and sent to the texture; the whole
+// picture only when the size changed, the form itself changed, or a drop-down list or hint
+// (which lie over other controls) is or was open.
 // An open drop-down list that does not fit the form gets a pop-up window of its own.
 class SdlWindow {
 public:
@@ -32,11 +35,15 @@ public:
     uint32_t id() const { return SDL_GetWindowID(m_window); }
 
     void invalidate() { m_dirty = true; }
+    void invalidateArea(const TRect& area); // in the form's pixels
     void exposed() { m_exposed = true; }
-    bool needsPresent() const { return m_dirty || m_exposed; }
+    bool needsPresent() const { return m_dirty || m_exposed || !m_areas.empty(); }
     // Renders the form when it changed, follows the form's bounds and caption, and shows the
     // picture.
     void present();
+
+    // The pixels the last present() sent to the window's texture (for tests and benchmarks).
+    int64_t lastShownPixels() const { return m_lastShownPixels; }
 
     // The pop-up window of the form's open list, or nullptr.
     const SdlListPopup* popup() const { return m_popup.get(); }
@@ -50,8 +57,8 @@ public:
 
 private:
     void followForm();
-    void upload();
-    void uploadChanges();
+    std::vector<TRect> renderChanges(bool wholeForm);
+    void upload(const std::vector<TRect>& areas);
     void followList();
 
     TForm& m_form;
@@ -60,8 +67,10 @@ private:
     SDL_Texture* m_texture = nullptr;
     int m_textureWidth = 0;
     int m_textureHeight = 0;
-    PixelBuffer m_frame;
-    PixelBuffer m_uploaded; // what the texture holds
+    PixelBuffer m_frame;        // the form's picture, always whole
+    std::vector<TRect> m_areas; // invalidated since the last present
+    int64_t m_lastShownPixels = 0;
+    bool m_overlayShown = false; // a drop-down list or hint was in the last picture
     std::unique_ptr<SdlListPopup> m_popup;
     TRect m_placed;      // the bounds last given to (or reported by) the window
     std::string m_title; // UTF-8
