@@ -53,7 +53,8 @@ std::string failedLineMessage(int32_t kind, size_t line, const char* what)
 
 std::string cutLinesMessage(int32_t kind, size_t lines, size_t firstLine)
 {
-    return cp1250::fromUtf8("Wiersze dłuższe niż 998 znaków skrócone (") + kKindNames[kind] + "): " + std::to_string(lines) + ", pierwszy w wierszu " + std::to_string(firstLine) + ".";
+    return cp1250::fromUtf8("Wiersze dłuższe niż 998 znaków skrócone (") + kKindNames[kind]
+        + "): " + std::to_string(lines) + ", pierwszy w wierszu " + std::to_string(firstLine) + ".";
 }
 
 std::string doneMessage(int32_t kind)
@@ -255,7 +256,8 @@ bool loadMaterial(const RESDATFILE& dataFile, CVektorPoziomow& material, LevelCo
             memistream list(dataFile, kMaterialListNames[kind]);
             loader.readList(std::string_view(list.buffer.get(), static_cast<size_t>(list.size)), kind);
             if (loader.lastList().cutLines() > 0)
-                LogWrite(kModule, cutLinesMessage(kind, loader.lastList().cutLines(), loader.lastList().firstCutLine()));
+                LogWrite(
+                    kModule, cutLinesMessage(kind, loader.lastList().cutLines(), loader.lastList().firstCutLine()));
         } catch (const std::exception& e) {
             LogWrite(kModule, failedLineMessage(kind, loader.lineNumber(), e.what()));
             return fail(std::string(kLoadError) + " (" + kKindNames[kind] + ").", failure);

@@ -47,12 +47,15 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()]
-                    = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                times[run.benchmark_name()] = run.GetAdjustedRealTime() * unit;
+                cpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime() * unit;
+            }
     }
 
-    std::map<std::string, double> times; // seconds per iteration
+    std::map<std::string, double> times;    // real seconds per iteration
+    std::map<std::string, double> cpuTimes; // of this process's CPU
 };
 
 bool sum(const std::map<std::string, double>& times, const std::vector<std::string>& names, double& total)

@@ -1,6 +1,6 @@
 #include "bench/common/Ratios.h"
-#include "screen/Slot.h"
 #include "engine/TrainingState.h"
+#include "screen/Slot.h"
 #include "screen/TTavikMainForm.h"
 #include "settings/TTavikPanelForm.h"
 #include "support/WorkerPool.h"
