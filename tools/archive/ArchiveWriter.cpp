@@ -71,7 +71,8 @@ bool ArchiveWriter::writeFile(const std::string& path, std::string* error) const
         path, announced,
         [this](size_t index, std::FILE* out, std::string& why) {
             const std::vector<unsigned char>& data = m_entries[index].data;
-            if (std::fwrite(data.data(), 1, data.size(), out) == data.size())
+            // An empty entry has no buffer to hand to fwrite.
+            if (data.empty() || std::fwrite(data.data(), 1, data.size(), out) == data.size())
                 return true;
             why = std::strerror(errno);
             return false;
