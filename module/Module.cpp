@@ -239,7 +239,8 @@ __attribute__((constructor)) void watchForExit()
 
 // The unloading: a host that skipped FinalizeScriptForms has its application still holding
 // the module's windows, whose code is about to go; they are released here, after the saved
-// pair is back, so that no object of the host is used. At the end of the process nothing is
+// pair is back, so that the host's application only loses them from its list and nothing
+// else of the host's is used. At the end of the process nothing is
 // released: the widget layer may already be gone, and the process takes everything with it.
 __attribute__((destructor)) void unloadModule()
 {
