@@ -152,13 +152,18 @@ void TListView::updateScrollRange()
 
 int TListView::columnWidth(int column) const
 {
+    // The last column that has a width takes what is left; a column of no width stays hidden
+    // wherever it stands, so a table can hide columns at its end too.
     int width = m_columns[size_t(column)].width;
-    if (column + 1 < int(m_columns.size()))
-        return width;
+    if (width <= 0)
+        return 0;
+    for (size_t i = size_t(column) + 1; i < m_columns.size(); ++i)
+        if (m_columns[i].width > 0)
+            return width;
     int used = 0;
-    for (int i = 0; i + 1 < int(m_columns.size()); ++i)
-        used += m_columns[size_t(i)].width;
-    return std::max(width, rowsRect().width() - used);
+    for (const TListColumn& c : m_columns)
+        used += std::max(0, c.width);
+    return std::max(width, rowsRect().width() - used + width);
 }
 
 TRect TListView::headingRect(int column) const

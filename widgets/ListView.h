@@ -10,7 +10,7 @@
 // One column of a list view: its heading, width and the alignment of its cells.
 struct TListColumn {
     std::string caption; // Windows-1250
-    int width = 80;      // pixels; the last column also takes what is left
+    int width = 80;      // pixels, 0 hides the column; the last shown column also takes what is left
     TAlignment alignment = TAlignment::taLeftJustify;
 };
 

@@ -180,4 +180,23 @@ TEST_F(ListViewTest, PaintsOnlyTheRowsInViewWithTheSelectionMarked)
     EXPECT_EQ(list->itemIndex(), -1);
 }
 
+TEST_F(ListViewTest, ColumnsOfNoWidthStayHiddenAndTheLastShownOneFillsTheRow)
+{
+    // Hidden columns in the middle and at the end; a few rows, so no scroll bar takes room.
+    list->setColumns({ { "A", 80 }, { "hidden", 0 }, { "B", 60 }, { "end", 0 } });
+    list->setRows({ { { "a", "x", "b", "y" } } });
+    ASSERT_TRUE(list->scrollBarRect().isEmpty());
+    TRect row = list->rowRect(0);
+    EXPECT_TRUE(list->headingRect(1).isEmpty());
+    EXPECT_TRUE(list->headingRect(3).isEmpty());
+    EXPECT_EQ(list->headingRect(2).left, list->headingRect(0).right);
+    EXPECT_EQ(list->headingRect(2).right, row.right);
+    TPoint nearRightEdge = centreOf(Rect(row.right - 3, list->headingRect(2).top, row.right - 1, row.top));
+    Input::clickAt(form, nearRightEdge.x, nearRightEdge.y);
+    EXPECT_EQ(list->sortColumn(), 2); // a click at the right end sorts the shown column
+
+    list->setColumns({ { "A", 80 }, { "B", 60 } }); // the last column stretches as before
+    EXPECT_EQ(list->headingRect(1).right, list->rowRect(0).right);
+}
+
 } // namespace
