@@ -17,18 +17,20 @@ constexpr int kListWidth = 600;
 constexpr int kButtonLeft = kMargin + kListWidth + kMargin;
 constexpr int kButtonWidth = 220;
 
-// Folds a UTF-8 text for a search that ignores case, Polish letters included.
+// Folds a UTF-8 text for a search that ignores case and the Polish marks: "lucja" and "ŁUCJA"
+// both find "Łucja", as therapists often type names without the Polish keyboard.
 std::string folded(std::string_view text)
 {
-    static const std::pair<std::string_view, std::string_view> kPolish[] = { { "Ą", "ą" }, { "Ć", "ć" }, { "Ę", "ę" },
-        { "Ł", "ł" }, { "Ń", "ń" }, { "Ó", "ó" }, { "Ś", "ś" }, { "Ź", "ź" }, { "Ż", "ż" } };
+    static const std::pair<std::string_view, char> kPolish[] = { { "Ą", 'a' }, { "ą", 'a' }, { "Ć", 'c' },
+        { "ć", 'c' }, { "Ę", 'e' }, { "ę", 'e' }, { "Ł", 'l' }, { "ł", 'l' }, { "Ń", 'n' }, { "ń", 'n' }, { "Ó", 'o' },
+        { "ó", 'o' }, { "Ś", 's' }, { "ś", 's' }, { "Ź", 'z' }, { "ź", 'z' }, { "Ż", 'z' }, { "ż", 'z' } };
     std::string result;
     for (size_t i = 0; i < text.size();) {
         bool replaced = false;
-        for (const auto& [upper, lower] : kPolish)
-            if (text.substr(i, upper.size()) == upper) {
-                result += lower;
-                i += upper.size();
+        for (const auto& [letter, base] : kPolish)
+            if (text.substr(i, letter.size()) == letter) {
+                result += base;
+                i += letter.size();
                 replaced = true;
                 break;
             }

@@ -124,7 +124,7 @@ TEST_F(LexoriaWindowTest, ANewPatientIsTypedInPolishAndAWrongNameIsExplainedWhil
     EXPECT_EQ(shownRows().size(), 2u);
 }
 
-TEST_F(LexoriaWindowTest, TheSearchFiltersAsOneTypesIgnoringCase)
+TEST_F(LexoriaWindowTest, TheSearchFiltersAsOneTypesIgnoringCaseAndPolishMarks)
 {
     for (const char* name : { "Łucja Nowak", "Anna Łukasik", "Jan Kowalski" })
         add(name);
@@ -137,6 +137,8 @@ TEST_F(LexoriaWindowTest, TheSearchFiltersAsOneTypesIgnoringCase)
         { "łu", { "Anna Łukasik", "Łucja Nowak" } },
         { "ŁUC", { "Łucja Nowak" } },
         { "kow", { "Jan Kowalski" } },
+        { "lucja", { "Łucja Nowak" } }, // typed without the Polish keyboard
+        { "łukąs", { "Anna Łukasik" } },
         { "xyz", {} },
         { "", { "Jan Kowalski", "Anna Łukasik", "Łucja Nowak" } },
     };
