@@ -21,9 +21,9 @@ constexpr int kButtonWidth = 220;
 // both find "Łucja", as therapists often type names without the Polish keyboard.
 std::string folded(std::string_view text)
 {
-    static const std::pair<std::string_view, char> kPolish[] = { { "Ą", 'a' }, { "ą", 'a' }, { "Ć", 'c' },
-        { "ć", 'c' }, { "Ę", 'e' }, { "ę", 'e' }, { "Ł", 'l' }, { "ł", 'l' }, { "Ń", 'n' }, { "ń", 'n' }, { "Ó", 'o' },
-        { "ó", 'o' }, { "Ś", 's' }, { "ś", 's' }, { "Ź", 'z' }, { "ź", 'z' }, { "Ż", 'z' }, { "ż", 'z' } };
+    static const std::pair<std::string_view, char> kPolish[] = { { "Ą", 'a' }, { "ą", 'a' }, { "Ć", 'c' }, { "ć", 'c' },
+        { "Ę", 'e' }, { "ę", 'e' }, { "Ł", 'l' }, { "ł", 'l' }, { "Ń", 'n' }, { "ń", 'n' }, { "Ó", 'o' }, { "ó", 'o' },
+        { "Ś", 's' }, { "ś", 's' }, { "Ź", 'z' }, { "ź", 'z' }, { "Ż", 'z' }, { "ż", 'z' } };
     std::string result;
     for (size_t i = 0; i < text.size();) {
         bool replaced = false;

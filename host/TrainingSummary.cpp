@@ -24,6 +24,12 @@ std::string seconds(double value)
     return decimal(value, 1) + " s";
 }
 
+// Without a correct answer the module reports an average of 0, which is no time of the patient.
+std::string average(const TrainingRecord& r)
+{
+    return r.Correct > 0 ? seconds(r.avgReaction) : "–";
+}
+
 } // namespace
 
 std::string polishDate(const std::string& iso)
@@ -90,8 +96,7 @@ std::vector<std::pair<std::string, std::string>> figures(const TrainingRecord& r
         { "Odpowiedzi opóźnione", std::to_string(r.TimeExp) },
         { "Wynik", score(r) },
         { "Czas reakcji: najkrótszy, średni, najdłuższy",
-            r.Total == 0 ? "–"
-                         : seconds(r.minReaction) + "; " + seconds(r.avgReaction) + "; " + seconds(r.maxReaction) },
+            r.Total == 0 ? "–" : seconds(r.minReaction) + "; " + average(r) + "; " + seconds(r.maxReaction) },
         { "Pauzy", std::to_string(r.Pauses) + " (" + duration(r.pauseSeconds) + ")" },
         { "Prezentacje dźwiękowe", std::to_string(r.RepetUsed) },
         { "Poprawki", std::to_string(r.CorrectionUsed) },
@@ -103,8 +108,7 @@ std::string historyRow(const TrainingRecord& r)
 {
     return polishDate(r.startedAt) + "\t" + materialKind(r.Props) + "\t" + level(r.LevelStart) + "→"
         + level(r.LevelStop) + "\t" + std::to_string(r.Correct) + "/" + std::to_string(r.Total) + "\t"
-        + (r.Percent == 0 ? "nie liczy się" : decimal(r.score, 1)) + "\t"
-        + (r.Total == 0 ? "–" : seconds(r.avgReaction));
+        + (r.Percent == 0 ? "nie liczy się" : decimal(r.score, 1)) + "\t" + (r.Total == 0 ? "–" : average(r));
 }
 
 std::vector<std::string> settingLines(const std::string& settingsText)

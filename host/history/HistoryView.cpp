@@ -239,9 +239,9 @@ void HistoryView::fillTable()
         rows.push_back(
             { { pl(polishDateTime(s.startedAt)), clockDuration(s.durationSeconds), pl(materialKindName(s.kind)),
                   s.photos > 0 ? std::to_string(s.photos) : "-", levels, std::to_string(s.answers), share,
-                  formatLocaleNumber(s.score, 0), formatLocaleNumber(s.avgReaction, 1) + " s" },
+                  formatLocaleNumber(s.score, 0), s.avgReaction ? formatLocaleNumber(*s.avgReaction, 1) + " s" : "-" },
                 { s.startedAt, s.durationSeconds, double(s.kind), double(s.photos), double(s.levelStop.value_or(0)),
-                    double(s.answers), s.correctPercent.value_or(-1), s.score, s.avgReaction },
+                    double(s.answers), s.correctPercent.value_or(-1), s.score, s.avgReaction.value_or(-1) },
                 s.id });
     }
     m_table->setRows(std::move(rows));
@@ -261,7 +261,8 @@ void HistoryView::fillChart()
             continue;
         score.points.push_back({ it->startedAt, it->score });
         level.points.push_back({ it->startedAt, double(*it->levelStop) });
-        reaction.points.push_back({ it->startedAt, it->avgReaction });
+        if (it->avgReaction)
+            reaction.points.push_back({ it->startedAt, *it->avgReaction });
         negative = negative || it->score < 0;
     }
     m_chart->setAxis(TChartAxisSide::left, { pl(historytext::kScoreSeries), true, negative ? -100.0 : 0.0, 100 });

@@ -163,7 +163,8 @@ TrainingSummary summarize(const TrainingRecord& r)
     if (r.Total > 0)
         s.correctPercent = 100.0 * r.Correct / r.Total;
     s.score = r.score;
-    s.avgReaction = r.avgReaction;
+    if (r.Correct > 0)
+        s.avgReaction = r.avgReaction;
     s.counts = r.Percent > 0 && r.Total > 0;
     return s;
 }

@@ -26,8 +26,10 @@ struct TrainingSummary {
     int answers = 0;
     std::optional<double> correctPercent; // share of correct answers, none without answers
     double score = 0;                     // -100 to 100
-    double avgReaction = 0;               // seconds
-    bool counts = false;                  // the training counts (enough answers): it goes on the chart
+    // The average reaction in seconds; none without a correct answer, as the module then
+    // reports 0 for it, which is no time of this patient.
+    std::optional<double> avgReaction;
+    bool counts = false; // the training counts (enough answers): it goes on the chart
 };
 
 // The value of a setting in a settings text ("name=value; name=value; "), or none.

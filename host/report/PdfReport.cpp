@@ -81,8 +81,9 @@ std::vector<std::string> cellsOf(const TrainingSummary& t)
     std::string levels = t.levelStart ? std::to_string(*t.levelStart) + " → " + std::to_string(*t.levelStop) : "–";
     std::string photos = t.photos > 0 ? std::to_string(t.photos) : "–";
     std::string correct = t.correctPercent ? polishNumber(*t.correctPercent, 0) + " %" : "–";
+    std::string reaction = t.avgReaction ? polishNumber(*t.avgReaction, 1) + " s" : "–";
     return { polishDateTime(t.startedAt), polishDuration(t.durationSeconds), materialKindName(t.kind), photos, levels,
-        std::to_string(t.answers), correct, polishNumber(t.score, 0), polishNumber(t.avgReaction, 1) + " s" };
+        std::to_string(t.answers), correct, polishNumber(t.score, 0), reaction };
 }
 
 void tableHeadings(cairo_t* cr, double y)

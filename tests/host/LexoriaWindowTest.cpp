@@ -4,6 +4,7 @@
 #include "host/PatientPage.h"
 #include "host/ResultsWindow.h"
 #include "host/TrainingSummary.h"
+#include "host/report/History.h"
 #include "host/store/Store.h"
 #include "settings/TTavikPanelForm.h"
 #include "support/Cp1250.h"
@@ -279,6 +280,42 @@ TEST_F(LexoriaWindowTest, WithoutADatabasePatientsAreKeptForTheRunAndTheirRecord
     std::string line;
     ASSERT_TRUE(std::getline(file, line));
     EXPECT_NE(line.find("Zofia Żółć"), std::string::npos) << line;
+}
+
+TEST(TrainingFigures, WithoutACorrectAnswerTheAverageReactionIsShownAsNone)
+{
+    // The module reports an average of 0 when no answer was correct, beside a real minimum
+    // and maximum; 0 s would read as the patient's time.
+    struct Case {
+        int correct;
+        float avgReaction;
+        const char* figure;
+        const char* rowEnd;
+    };
+    const Case cases[] = {
+        { 0, 0.0f, "10,0 s; –; 36,0 s", "\t–" },
+        { 2, 4.5f, "10,0 s; 4,5 s; 36,0 s", "\t4,5 s" },
+    };
+    for (const Case& c : cases) {
+        TrainingRecord r;
+        r.startedAt = "2026-12-31T09:15:03.250";
+        r.LevelStart = r.LevelStop = 1;
+        r.Total = 5;
+        r.Correct = c.correct;
+        r.Incorrect = 5 - c.correct;
+        r.minReaction = 10;
+        r.maxReaction = 36;
+        r.avgReaction = c.avgReaction;
+        r.Percent = 99;
+        std::string figure;
+        for (const auto& [label, value] : summarytext::figures(r))
+            if (label == "Czas reakcji: najkrótszy, średni, najdłuższy")
+                figure = value;
+        EXPECT_EQ(figure, c.figure) << c.correct;
+        std::string row = summarytext::historyRow(r);
+        EXPECT_EQ(row.substr(row.rfind('\t')), c.rowEnd) << c.correct;
+        EXPECT_EQ(summarize(r).avgReaction.has_value(), c.correct > 0) << c.correct;
+    }
 }
 
 } // namespace
