@@ -55,3 +55,17 @@ std::optional<WaveFormat> WaveFormat::parse(const void* data, size_t size)
         return std::nullopt;
     return f;
 }
+
+std::vector<uint8_t> WaveFormat::playableSamples(const uint8_t* image) const
+{
+    const uint8_t* in = image + dataOffset;
+    if (bitsPerSample != 24)
+        return { in, in + dataSize };
+    size_t count = dataSize / 3;
+    std::vector<uint8_t> out(count * 4);
+    for (size_t i = 0; i < count; ++i) {
+        out[i * 4] = 0;
+        std::memcpy(&out[i * 4 + 1], in + i * 3, 3);
+    }
+    return out;
+}

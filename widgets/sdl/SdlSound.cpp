@@ -19,21 +19,6 @@ SDL_AudioFormat sdlFormat(uint16_t bitsPerSample)
     }
 }
 
-// The samples as SDL takes them: 24-bit ones widened to 32 bits, the others as they are.
-std::vector<uint8_t> samplesOf(const WaveFormat& f, const uint8_t* image)
-{
-    const uint8_t* in = image + f.dataOffset;
-    if (f.bitsPerSample != 24)
-        return { in, in + f.dataSize };
-    size_t count = f.dataSize / 3;
-    std::vector<uint8_t> out(count * 4);
-    for (size_t i = 0; i < count; ++i) {
-        out[i * 4] = 0;
-        std::memcpy(&out[i * 4 + 1], in + i * 3, 3);
-    }
-    return out;
-}
-
 } // namespace
 
 SdlSound::SdlSound()
@@ -122,7 +107,7 @@ int SdlSound::play(const void* data, size_t size, uint32_t flags)
     wanted.samples = 1024;
     if (!openFor(wanted))
         return 0;
-    m_samples = samplesOf(*format, static_cast<const uint8_t*>(data));
+    m_samples = format->playableSamples(static_cast<const uint8_t*>(data));
     if (SDL_QueueAudio(m_device, m_samples.data(), uint32_t(m_samples.size())) != 0)
         return 0;
     m_playingFrom = data;
