@@ -32,6 +32,8 @@ PatientPage::PatientPage(TComponent* owner, Caseload& caseload, TTavikPanelForm&
     m_heading = label(*this, "", kMargin, kMargin);
     setHeadingFont(*m_heading, 16);
     m_note = label(*this, "", kMargin, kMargin + 36);
+    m_note->setName("Note");
+    m_note->setAutoSize(false);
     m_panelHome = m_panel->parent();
     m_panel->freeNotification(this);
     if (m_panelHome)
@@ -105,6 +107,40 @@ void PatientPage::resized()
     if (m_historyView)
         m_historyView->setBounds(
             kMargin, historyTop(), std::max(0, width() - 2 * kMargin), std::max(0, height() - historyTop() - kMargin));
+    if (m_note)
+        fitNote();
+}
+
+// The note on the one line between the name and the panel, where it cannot run into the panel
+// or past the page: its line breaks shown as " / ", and what does not fit cut off with "…".
+void PatientPage::fitNote()
+{
+    std::string text;
+    if (!m_patient.note.empty())
+        text = std::string(lextext::kNote) + ": " + m_patient.note;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            line += " / ";
+        } else {
+            line += text[i];
+        }
+    }
+    const int noteTop = kMargin + 36;
+    const int room = std::max(0, width() - 2 * kMargin);
+    m_note->setBounds(kMargin, noteTop, room, kPanelTop - noteTop - 4);
+    std::string shown = cp1250::fromUtf8(line);
+    TCanvas& c = m_note->canvas();
+    c.font() = m_note->font();
+    const std::string ellipsis = "\x85"; // "…" in Windows-1250
+    if (c.textWidth(shown) > room) {
+        while (!shown.empty() && c.textWidth(shown + ellipsis) > room)
+            shown.pop_back();
+        shown += ellipsis;
+    }
+    m_note->setCaption(shown);
 }
 
 void PatientPage::notification(TComponent* destroyed)
@@ -120,7 +156,7 @@ std::string PatientPage::open(const Patient& patient)
 {
     m_patient = patient;
     m_heading->setCaption(cp1250::fromUtf8(patient.name));
-    m_note->setCaption(cp1250::fromUtf8(patient.note.empty() ? "" : std::string(lextext::kNote) + ": " + patient.note));
+    fitNote();
     const SettingList stored = m_caseload.settingsOf(patient.id);
     restoreDefaults();
     std::vector<std::string> refused = restoreSettings(m_form, stored);

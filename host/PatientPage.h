@@ -43,6 +43,7 @@ public:
     TButton* backButton() const { return m_back; }
     HistoryView* historyView() const { return m_historyView; }
     TButton* planButton() const { return m_plan; }
+    TLabel* noteLabel() const { return m_note; }
 
     std::function<void()> onStart;
     std::function<void()> onBack;
@@ -57,6 +58,7 @@ private:
     void showSelectedTraining();
     int historyTop() const; // below the settings panel
     void restoreDefaults();
+    void fitNote();
 
     Caseload& m_caseload;
     TTavikPanelForm& m_form;

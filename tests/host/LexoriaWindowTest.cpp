@@ -282,6 +282,36 @@ TEST_F(LexoriaWindowTest, WithoutADatabasePatientsAreKeptForTheRunAndTheirRecord
     EXPECT_NE(line.find("Zofia Żółć"), std::string::npos) << line;
 }
 
+TEST_F(LexoriaWindowTest, ANoteWithALineBreakStaysOnOneLineAboveThePanel)
+{
+    const int64_t anna = add("Anna K.");
+    struct Case {
+        std::string note;
+        std::string shownStart;
+        bool isCut;
+    };
+    const Case cases[] = {
+        { "Afazja Broki.\nPo udarze.", "Notatka: Afazja Broki. / Po udarze.", false },
+        { "Pierwsza.\r\nDruga: " + std::string(60, 'x') + " " + std::string(60, 'y'), "Notatka: Pierwsza. / Druga: xx",
+            true },
+    };
+    openWindow();
+    for (const Case& c : cases) {
+        ASSERT_EQ(caseload->setNote(anna, c.note), "");
+        window->showPatient(anna);
+        PatientPage& page = *window->patientPage();
+        TLabel* note = page.noteLabel();
+        std::string shown = cp1250::toUtf8(note->caption());
+        EXPECT_EQ(shown.rfind(c.shownStart, 0), 0u) << shown;
+        EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+        EXPECT_EQ(shown.size() >= 3 && shown.substr(shown.size() - 3) == "…", c.isCut) << shown;
+        EXPECT_LE(note->top() + note->height(), page.startButton()->top()) << "clear of the panel's row";
+        EXPECT_LE(note->left() + note->width(), page.width());
+        EXPECT_LE(note->canvas().textWidth(note->caption()), note->width()) << shown;
+        window->showList();
+    }
+}
+
 TEST(TrainingFigures, WithoutACorrectAnswerTheAverageReactionIsShownAsNone)
 {
     // The module reports an average of 0 when no answer was correct, beside a real minimum
