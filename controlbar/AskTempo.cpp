@@ -11,14 +11,6 @@
 
 namespace {
 
-template <class T> T* make(TComponent* owner, TWinControl* parent, int left, int top, int width, int height)
-{
-    auto* control = new T(owner);
-    control->setParent(parent);
-    control->setBounds(left, top, width, height);
-    return control;
-}
-
 // The dialog and its parts, freed part by part after it closed.
 struct TempoDialog {
     std::unique_ptr<TForm> form; // held here too, so it goes even when its loop ends by an exception
@@ -41,7 +33,7 @@ void build(TempoDialog& d, TComponent* owner)
     d.prompt->setParent(form);
     d.prompt->setBounds(8, 8, 177, 20);
     d.prompt->setCaption("Okre\x9Cl tempo zadania:"); // "Określ tempo zadania:"
-    d.group = make<TGroupBox>(form, form, 8, 28, form->width() - 3 * 8, 85);
+    d.group = form->add<TGroupBox>(Bounds(8, 28, form->width() - 3 * 8, 85));
     d.group->setCaption("Tempo");
     // "wolne (domyślne)", "normalne", "szybkie", at the default size of a radio button
     const std::array<const char*, 3> captions { "wolne (domy\x9Clne)", "normalne", "szybkie" };
@@ -52,7 +44,7 @@ void build(TempoDialog& d, TComponent* owner)
         choice->setTop(18 + 20 * int(i));
         choice->setCaption(captions[i]);
     }
-    d.ok = make<TButton>(form, form, 100, 120, 82, 30);
+    d.ok = form->add<TButton>(Bounds(100, 120, 82, 30));
     d.ok->setCaption("OK");
     d.ok->setDefault(true);
     d.ok->setModalResult(mrCancel);

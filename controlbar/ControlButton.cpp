@@ -1,5 +1,7 @@
 #include "controlbar/ControlButton.h"
 
+#include "widgets/ButtonPainter.h"
+
 ControlButton::ControlButton(TComponent* owner)
     : TSpeedButton(owner)
 {
@@ -34,9 +36,8 @@ void ControlButton::paint()
 // The outer 3 pixels stay unpainted, so the bar shows around the face.
 void ControlButton::paintFace(TCanvas& c)
 {
-    c.brush().setColor(color());
-    c.brush().setStyle(TBrushStyle::bsSolid);
-    c.fillRect(Rect(3, 3, width() - 3, height() - 3));
+    TRect face = Rect(3, 3, width() - 3, height() - 3);
+    ButtonPainter::paintFace(c, face, { .fill = color() });
 }
 
 void ControlButton::paintCaption(TCanvas& c)

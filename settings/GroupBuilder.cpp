@@ -21,11 +21,7 @@ GroupBuilder::GroupBuilder(TWinControl& host, TComponent* owner, TColor colour, 
 
 template <class T> T* GroupBuilder::make(const std::string& name, TRect bounds)
 {
-    T* control = new T(m_owner);
-    control->setName(name);
-    control->setParent(m_group);
-    control->setBoundsRect(bounds);
-    return control;
+    return m_group->add<T>(bounds, name, m_owner);
 }
 
 TLabel* GroupBuilder::title(const std::string& caption)

@@ -1,5 +1,6 @@
 #include "widgets/Button.h"
 
+#include "widgets/ButtonPainter.h"
 #include "widgets/Form.h"
 #include "widgets/Frame3D.h"
 #include "widgets/Keys.h"
@@ -53,27 +54,11 @@ void TButton::paint()
 {
     TCanvas& c = canvas();
     TRect r = clientRect();
-    c.brush().setStyle(TBrushStyle::bsSolid);
-    c.brush().setColor(clBtnFace);
-    c.fillRect(r);
-    TForm* form = parentForm();
-    bool showsDefault = m_default || focused();
-    if (showsDefault && form)
-        frame3D(c, r, clBlack, clBlack, 1);
-    if (m_pressed) {
-        frame3D(c, r, clBtnShadow, clBtnShadow, 1);
-    } else {
-        frame3D(c, r, clBtnHighlight, cl3DDkShadow, 1);
-        frame3D(c, r, cl3DLight, clBtnShadow, 1);
-    }
-    std::string shown = text::stripAccelerator(caption());
-    c.font() = font();
-    if (!isEnabledInTree())
-        c.font().setColor(clGrayText);
-    c.brush().setStyle(TBrushStyle::bsClear);
-    TPoint e = c.textExtent(shown);
-    int shift = m_pressed ? 1 : 0;
-    c.textRect(r, (width() - e.x) / 2 + shift, (height() - e.y) / 2 + shift, shown);
+    ButtonFace face;
+    face.defaultFrame = (m_default || focused()) && parentForm();
+    face.bevel = m_pressed ? ButtonBevel::Pushed : ButtonBevel::RaisedDouble;
+    ButtonPainter::paintFace(c, r, face);
+    ButtonPainter::paintCaption(c, r, *this, m_pressed);
     if (focused())
         focusRect(c, r.inflated(-2));
 }

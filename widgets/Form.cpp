@@ -81,7 +81,10 @@ void TForm::setWindowState(TWindowState state)
 
 void TForm::setBorderWidth(int width)
 {
-    m_borderWidth = std::max(0, width);
+    width = std::max(0, width);
+    if (width == m_borderWidth)
+        return;
+    m_borderWidth = width;
     realign();
     invalidate();
 }

@@ -9,18 +9,24 @@ TImage::TImage(TComponent* owner)
 
 void TImage::setStretch(bool on)
 {
+    if (on == m_stretch)
+        return;
     m_stretch = on;
     invalidate();
 }
 
 void TImage::setCenter(bool on)
 {
+    if (on == m_center)
+        return;
     m_center = on;
     invalidate();
 }
 
 void TImage::setProportional(bool on)
 {
+    if (on == m_proportional)
+        return;
     m_proportional = on;
     invalidate();
 }

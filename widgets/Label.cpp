@@ -22,30 +22,40 @@ void TLabel::setAutoSize(bool on)
 
 void TLabel::setAlignment(TAlignment alignment)
 {
+    if (alignment == m_alignment)
+        return;
     m_alignment = alignment;
     invalidate();
 }
 
 void TLabel::setLayout(TTextLayout layout)
 {
+    if (layout == m_layout)
+        return;
     m_layout = layout;
     invalidate();
 }
 
 void TLabel::setTransparent(bool on)
 {
+    if (on == m_transparent)
+        return;
     m_transparent = on;
     invalidate();
 }
 
 void TLabel::setWordWrap(bool on)
 {
+    if (on == m_wordWrap)
+        return;
     m_wordWrap = on;
     adjustBounds();
 }
 
 void TLabel::setShowAccelChar(bool on)
 {
+    if (on == m_showAccelChar)
+        return;
     m_showAccelChar = on;
     adjustBounds();
 }

@@ -1,7 +1,6 @@
 #include "widgets/SpeedButton.h"
 
-#include "widgets/Frame3D.h"
-#include "widgets/Text.h"
+#include "widgets/ButtonPainter.h"
 
 TSpeedButton::TSpeedButton(TComponent* owner)
     : TGraphicControl(owner)
@@ -41,17 +40,11 @@ void TSpeedButton::paint()
 {
     TCanvas& c = canvas();
     TRect r = clientRect();
-    c.brush().setStyle(TBrushStyle::bsSolid);
-    c.brush().setColor(color());
-    c.fillRect(r);
     bool sunken = m_pressed || m_down;
+    ButtonFace face;
+    face.fill = color();
     if (!m_flat || sunken)
-        frame3D(c, r, sunken ? clBtnShadow : clBtnHighlight, sunken ? clBtnHighlight : clBtnShadow, 1);
-    std::string shown = text::stripAccelerator(caption());
-    c.font() = font();
-    if (!isEnabledInTree())
-        c.font().setColor(clGrayText);
-    c.brush().setStyle(TBrushStyle::bsClear);
-    TPoint e = c.textExtent(shown);
-    c.textRect(r, (width() - e.x) / 2 + (sunken ? 1 : 0), (height() - e.y) / 2 + (sunken ? 1 : 0), shown);
+        face.bevel = sunken ? ButtonBevel::Sunken : ButtonBevel::Raised;
+    ButtonPainter::paintFace(c, r, face);
+    ButtonPainter::paintCaption(c, r, *this, sunken);
 }

@@ -41,16 +41,29 @@ void TUpDown::setAssociate(TEdit* edit)
     writeToAssociate();
 }
 
+// A new limit holds the position within the range; the associate keeps its text, as no
+// handler fires for a change of range.
 void TUpDown::setMin(int value)
 {
+    if (value == m_min)
+        return;
     m_min = value;
+    clampPosition();
     invalidate();
 }
 
 void TUpDown::setMax(int value)
 {
+    if (value == m_max)
+        return;
     m_max = value;
+    clampPosition();
     invalidate();
+}
+
+void TUpDown::clampPosition()
+{
+    m_position = std::clamp(m_position, std::min(m_min, m_max), std::max(m_min, m_max));
 }
 
 int TUpDown::position() const

@@ -43,6 +43,7 @@ protected:
     void notification(TComponent* destroyed) override;
 
 private:
+    void clampPosition();
     void writeToAssociate();
 
     TEdit* m_associate = nullptr;

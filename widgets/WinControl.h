@@ -2,6 +2,7 @@
 
 #include "widgets/Control.h"
 
+#include <string>
 #include <vector>
 
 // A control that holds children, takes the keyboard focus and gets key events.
@@ -15,6 +16,17 @@ public:
     const std::vector<TControl*>& children() const { return m_children; }
     // The child (any depth) of that name, or nullptr.
     TControl* findChild(const std::string& name) const;
+    // A new child control of type T placed at bounds, named name when one is given, and owned
+    // (freed) by owner, or by this control when owner is null.
+    template <class T> T* add(const TRect& bounds, const std::string& name = {}, TComponent* owner = nullptr)
+    {
+        auto* control = new T(owner ? owner : this);
+        if (!name.empty())
+            control->setName(name);
+        control->setParent(this);
+        control->setBoundsRect(bounds);
+        return control;
+    }
 
     bool isWindowed() const override { return true; }
     bool tabStop() const { return m_tabStop; }

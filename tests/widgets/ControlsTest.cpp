@@ -12,10 +12,7 @@ protected:
     }
     template <class T> T* make(int left, int top, int width, int height)
     {
-        auto* c = new T(&form);
-        c->setParent(&form);
-        c->setBounds(left, top, width, height);
-        return c;
+        return form.add<T>(Bounds(left, top, width, height));
     }
     TForm form { nullptr };
 };
@@ -152,6 +149,29 @@ TEST_F(ControlsTest, UpDownArrowsByMouseAndKeyboard)
     Input::focus(*edit);
     Input::pressKey(vk::Up);
     EXPECT_EQ(upDown->position(), 2);
+}
+
+// A change of range holds the position within it and fires nothing: the edit keeps its text.
+TEST_F(ControlsTest, ANewRangeHoldsThePositionWithoutWritingToTheEdit)
+{
+    auto* edit = make<TEdit>(10, 10, 25, 21);
+    auto* upDown = make<TUpDown>(35, 10, 17, 24);
+    upDown->setPosition(80);
+    upDown->setAssociate(edit);
+    int changes = 0;
+    edit->onChange = [&](TObject*) { ++changes; };
+    upDown->setMax(20);
+    EXPECT_EQ(upDown->position(), 20);
+    EXPECT_EQ(edit->text(), "80");
+    EXPECT_EQ(changes, 0);
+    // Back in range, the edit's number is the position again.
+    upDown->setMax(100);
+    EXPECT_EQ(upDown->position(), 80);
+
+    auto* alone = make<TUpDown>(60, 10, 17, 24);
+    alone->setPosition(10);
+    alone->setMin(40);
+    EXPECT_EQ(alone->position(), 40);
 }
 
 TEST_F(ControlsTest, LabelAutoSizeFollowsCaptionAndFont)

@@ -5,6 +5,7 @@
 #include "widgets/FontEngine.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -142,6 +143,50 @@ TEST_F(RenderTest, OpenDropDownListIsDrawnOnTop)
     PixelBuffer p = Renderer::render(form);
     TRect list = combo->listRect();
     EXPECT_EQ(p.colorAt(list.left + 3, list.top + 1 + combo->itemHeight() + 1), clHighlight);
+}
+
+// Every button face comes from one painter: its fill, its bevel and the default frame.
+TEST_F(RenderTest, ButtonFacesShowTheirBevelAtTheCorners)
+{
+    struct Case {
+        const char* name;
+        std::function<TControl*(TForm&)> make;
+        TColor outerTopLeft, outerBottomRight, inner;
+    };
+    auto speed = [](bool flat, bool down) {
+        return [flat, down](TForm& f) -> TControl* {
+            auto* b = f.add<TSpeedButton>(Bounds(10, 10, 60, 24));
+            b->setColor(clYellow);
+            b->setFlat(flat);
+            b->setDown(down);
+            return b;
+        };
+    };
+    const Case cases[] = {
+        { "push button", [](TForm& f) -> TControl* { return f.add<TButton>(Bounds(10, 10, 60, 24)); }, clBtnHighlight,
+            cl3DDkShadow, cl3DLight },
+        { "default push button",
+            [](TForm& f) -> TControl* {
+                auto* b = f.add<TButton>(Bounds(10, 10, 60, 24));
+                b->setDefault(true);
+                return b;
+            },
+            clBlack, clBlack, clBtnHighlight },
+        { "speed button", speed(false, false), clBtnHighlight, clBtnShadow, clYellow },
+        { "speed button down", speed(false, true), clBtnShadow, clBtnHighlight, clYellow },
+        { "flat speed button", speed(true, false), clYellow, clYellow, clYellow },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form(nullptr);
+        form.setBounds(0, 0, 100, 50);
+        TControl* button = c.make(form);
+        PixelBuffer p = Renderer::render(form);
+        TRect r = button->boundsRect();
+        EXPECT_EQ(p.colorAt(r.left, r.top), c.outerTopLeft);
+        EXPECT_EQ(p.colorAt(r.right - 1, r.bottom - 1), c.outerBottomRight);
+        EXPECT_EQ(p.colorAt(r.left + 1, r.top + 1), c.inner);
+    }
 }
 
 } // namespace
