@@ -1,5 +1,7 @@
 #include "controlbar/AskTempo.h"
 
+#include "controlbar/BarTexts.h"
+
 #include "widgets/Button.h"
 #include "widgets/Form.h"
 #include "widgets/GroupBox.h"
@@ -32,17 +34,17 @@ void build(TempoDialog& d, TComponent* owner)
     d.prompt->setAutoSize(false);
     d.prompt->setParent(form);
     d.prompt->setBounds(8, 8, 177, 20);
-    d.prompt->setCaption("Okre\x9Cl tempo zadania:"); // "Określ tempo zadania:"
+    d.prompt->setCaption(barText(BarText::TempoPrompt));
     d.group = form->add<TGroupBox>(Bounds(8, 28, form->width() - 3 * 8, 85));
     d.group->setCaption("Tempo");
-    // "wolne (domyślne)", "normalne", "szybkie", at the default size of a radio button
-    const std::array<const char*, 3> captions { "wolne (domy\x9Clne)", "normalne", "szybkie" };
+    // At the default size of a radio button.
+    const std::array<BarText, 3> captions { BarText::TempoSlow, BarText::TempoNormal, BarText::TempoFast };
     for (size_t i = 0; i < d.choices.size(); ++i) {
         TRadioButton* choice = d.choices[i] = new TRadioButton(form);
         choice->setParent(d.group);
         choice->setLeft(28);
         choice->setTop(18 + 20 * int(i));
-        choice->setCaption(captions[i]);
+        choice->setCaption(barText(captions[i]));
     }
     d.ok = form->add<TButton>(Bounds(100, 120, 82, 30));
     d.ok->setCaption("OK");

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-ControlButton& addButton(ControlPanel& bar, ControlButton*& slot, const char* name, const char* caption)
+ControlButton& addButton(ControlPanel& bar, ControlButton*& slot, const char* name, const std::string& caption)
 {
     auto* button = new ControlButton(&bar);
     button->setParent(&bar);
@@ -45,7 +45,7 @@ TImage* addSpeaker(ControlPanel& bar, int side, int left, int top)
     image->setStretch(true);
     image->setParent(&bar);
     image->setBounds(left, top, side, side);
-    LoadBitmap(*bar.dataFile, bartext::kSpeakerPicture, *image); // a missing picture leaves it empty
+    LoadBitmap(*bar.dataFile, barText(BarText::SpeakerPicture), *image); // a missing picture leaves it empty
     bar.speakerImage = image;
     return image;
 }

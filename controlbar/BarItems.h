@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 class CClock;
 class ControlButton;
@@ -11,7 +12,7 @@ class TImage;
 
 // A button of the bar in its slot: named, captioned, face RGB(0,255,0), Arial for its own
 // font and its canvas font, bold when the bar's buttons are bold.
-ControlButton& addButton(ControlPanel& bar, ControlButton*& slot, const char* name, const char* caption);
+ControlButton& addButton(ControlPanel& bar, ControlButton*& slot, const char* name, const std::string& caption);
 // The training clock, side x side at (left, top).
 CClock* addClock(ControlPanel& bar, int side, int left, int top);
 // The speaker picture, side x side at (left, top), stretched, from the bar's archive.

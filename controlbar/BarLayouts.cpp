@@ -13,25 +13,23 @@
 
 namespace {
 
-using namespace bartext;
-
 // The three buttons of a grid: two side by side and one under them (or the row of layout 7).
 struct Trio {
     ControlButton* ControlPanel::*first;
     const char* firstName;
-    const char* firstCaption;
+    const std::string& firstCaption;
     ControlButton* ControlPanel::*second;
     const char* secondName;
-    const char* secondCaption;
+    const std::string& secondCaption;
     ControlButton* ControlPanel::*third;
     const char* thirdName;
-    const char* thirdCaption;
+    const std::string& thirdCaption;
 };
 
-const Trio kYesNoDone { &ControlPanel::PTak, "PTak", kTak, &ControlPanel::PNie, "PNie", kNie, &ControlPanel::PGotowe,
-    "PGotowe", kGotowe };
-const Trio kRightWrongTime { &ControlPanel::PDobrze, "PDobrze", kDobrze, &ControlPanel::PZle, "PZle", kZle,
-    &ControlPanel::PMinalCzas, "PMinalCzas", kMinalCzas };
+const Trio kYesNoDone { &ControlPanel::PTak, "PTak", barText(BarText::Tak), &ControlPanel::PNie, "PNie",
+    barText(BarText::Nie), &ControlPanel::PGotowe, "PGotowe", barText(BarText::Gotowe) };
+const Trio kRightWrongTime { &ControlPanel::PDobrze, "PDobrze", barText(BarText::Dobrze), &ControlPanel::PZle, "PZle",
+    barText(BarText::Zle), &ControlPanel::PMinalCzas, "PMinalCzas", barText(BarText::MinalCzas) };
 
 struct TrioButtons {
     ControlButton& first;
@@ -116,7 +114,7 @@ void layout6(ControlPanel& bar, bool speaker, bool clock)
 
 // The centred button of layouts 2 and 10 to 14: a seventh of the bar wide, at the top with an
 // equal margin below.
-ControlButton& addCentred(ControlPanel& bar, ControlButton*& slot, const char* name, const char* caption)
+ControlButton& addCentred(ControlPanel& bar, ControlButton*& slot, const char* name, const std::string& caption)
 {
     ControlButton& b = addButton(bar, slot, name, caption);
     int w = bar.width(), h = bar.height();
@@ -138,7 +136,7 @@ void layout2(ControlPanel& bar, bool speaker, bool clock)
 {
     BarArea a(bar, 0.5, 1);
     placeSideItemsInRow(bar, a, speaker, clock, 1);
-    ControlButton& dalej = addCentred(bar, bar.PDalej, "PDalej", kDalej);
+    ControlButton& dalej = addCentred(bar, bar.PDalej, "PDalej", barText(BarText::Dalej));
     attachPressColors(dalej);
     FitButtonFonts(bar, { &dalej }, a.W / 8, truncated(0.42 * a.H));
     dalej.setTop(a.H / 16);
@@ -151,7 +149,7 @@ void layout3(ControlPanel& bar, bool speaker, bool clock)
     BarArea a(bar, 1, 1);
     int y0 = placeSideItemsOverButton(bar, a, speaker, clock);
     int d = a.B - y0;
-    ControlButton& dalej = addButton(bar, bar.PDalej, "PDalej", kDalej);
+    ControlButton& dalej = addButton(bar, bar.PDalej, "PDalej", barText(BarText::Dalej));
     dalej.setBounds(a.L, y0, a.R - a.L, truncated(d - d * a.m));
     fitReadable(bar, { &dalej }, dalej.height());
     dalej.setTop(a.B - dalej.height());
@@ -171,8 +169,8 @@ void layout4(ControlPanel& bar, bool speaker, bool clock)
     int w = a.R - a.L;
     int bw = truncated(0.45 * w - 0.3 * a.m * w);
     int h = truncated(0.8 * (a.B - a.T) - a.m * a.H);
-    ControlButton& time = addButton(bar, bar.PMinalCzas, "PMinalCzas", kMinalCzas);
-    ControlButton& dalej = addButton(bar, bar.PDalej, "PDalej", kDalej);
+    ControlButton& time = addButton(bar, bar.PMinalCzas, "PMinalCzas", barText(BarText::MinalCzas));
+    ControlButton& dalej = addButton(bar, bar.PDalej, "PDalej", barText(BarText::Dalej));
     time.setBounds(a.L, a.B - h, bw, h);
     dalej.setBounds(truncated(a.L + bw + w * a.m), a.B - h, bw, h);
     fitReadable(bar, { &time, &dalej }, h);
@@ -190,13 +188,13 @@ void buildRow(ControlPanel& bar, bool speaker, bool clock, bool withNext)
     int bw = truncated(0.3 * w - 0.3 * a.m * w);
     int h = truncated(0.8 * (a.B - a.T) - a.m * a.H);
     TrioButtons b = addTrio(bar,
-        { &ControlPanel::PMinalCzas, "PMinalCzas", kMinalCzas, &ControlPanel::PDobrze, "PDobrze", kDobrze,
-            &ControlPanel::PZle, "PZle", kZle });
+        { &ControlPanel::PMinalCzas, "PMinalCzas", barText(BarText::MinalCzas), &ControlPanel::PDobrze, "PDobrze",
+            barText(BarText::Dobrze), &ControlPanel::PZle, "PZle", barText(BarText::Zle) });
     b.first.setBounds(a.L, a.B - h, bw, h);
     b.second.setBounds(truncated(b.first.left() + bw + gap), a.B - h, bw, h);
     b.third.setBounds(truncated(b.second.left() + bw + gap), a.B - h, bw, h);
     if (withNext && speaker)
-        addButton(bar, bar.PNext, "PNext", kNastepneZdanie)
+        addButton(bar, bar.PNext, "PNext", barText(BarText::NastepneZdanie))
             .setBounds(truncated(b.first.left() - bw - gap), a.B - h, bw, h);
     fitReadable(bar, { &b.first, &b.second, &b.third, bar.PNext }, h);
     buildInfoPanel(bar);
@@ -217,9 +215,10 @@ void layout9(ControlPanel& bar, bool speaker, bool clock)
     placeSideItemsInRow(bar, a, speaker, clock, 1);
     int w = a.R - a.L;
     int h = truncated(0.7 * (a.B - a.T) - a.m * a.H);
-    addButton(bar, bar.PDalej, "PDalej", kDalej).setBounds(a.L, a.B - h, w, h);
+    addButton(bar, bar.PDalej, "PDalej", barText(BarText::Dalej)).setBounds(a.L, a.B - h, w, h);
     if (speaker)
-        addButton(bar, bar.PNext, "PNext", kNastepneZdanie).setBounds(truncated(a.L - w - w * a.m), a.B - h, w, h);
+        addButton(bar, bar.PNext, "PNext", barText(BarText::NastepneZdanie))
+            .setBounds(truncated(a.L - w - w * a.m), a.B - h, w, h);
     fitReadable(bar, { bar.PDalej, bar.PNext }, h);
     buildInfoPanel(bar);
 }
@@ -238,7 +237,7 @@ void buildCentredStack(ControlPanel& bar, bool speaker, bool clock, const Trio& 
     lower.setBounds(side, a.H / 8 + h, a.W / 8, h);
     centre.setHeight(lower.top() + lower.height() - upper.top());
     if (withNext && speaker)
-        addButton(bar, bar.PNext, "PNext", kNastepne)
+        addButton(bar, bar.PNext, "PNext", barText(BarText::Nastepne))
             .setBounds(
                 truncated(centre.left() - centre.width() - a.W * 0.01), centre.top(), centre.width(), centre.height());
     fitCentred(bar, { &centre, &upper, &lower, bar.PNext }, h);
@@ -263,13 +262,13 @@ void buildCentredPair(ControlPanel& bar, bool speaker, bool clock, double kS, bo
 {
     BarArea a(bar, 0.5, 1);
     placeSideItemsInRow(bar, a, speaker, clock, kS);
-    ControlButton& dalej = addCentred(bar, bar.PDalej, "PDalej", kDalej);
+    ControlButton& dalej = addCentred(bar, bar.PDalej, "PDalej", barText(BarText::Dalej));
     dalej.setHeight(a.H - 2 * (a.H / 16));
     ControlButton* left = nullptr;
     if (isTimeButton)
-        left = &addButton(bar, bar.PMinalCzas, "PMinalCzas", kMinalCzas);
+        left = &addButton(bar, bar.PMinalCzas, "PMinalCzas", barText(BarText::MinalCzas));
     else if (speaker)
-        left = &addButton(bar, bar.PNext, "PNext", kNastepne);
+        left = &addButton(bar, bar.PNext, "PNext", barText(BarText::Nastepne));
     if (left)
         left->setBounds(
             truncated(dalej.left() - dalej.width() - a.W * 0.01), dalej.top(), dalej.width(), dalej.height());

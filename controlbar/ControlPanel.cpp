@@ -33,16 +33,16 @@ constexpr NamedColor kFixedTextColors[] = {
 };
 
 struct Feedback {
-    const char* text;
+    BarText text;
     TColor color;
 };
 
 constexpr Feedback kFeedback[] = {
-    { bartext::kDobrze, clGreen },
-    { bartext::kZle, clRed },
-    { bartext::kMinalCzas, clBlack },
-    { bartext::kProszePoprawic, clBlack },
-    { bartext::kPrawidlowe, clBlack },
+    { BarText::Dobrze, clGreen },
+    { BarText::Zle, clRed },
+    { BarText::MinalCzas, clBlack },
+    { BarText::ProszePoprawic, clBlack },
+    { BarText::Prawidlowe, clBlack },
 };
 constexpr int kBlankFeedback = static_cast<int>(FeedbackKind::Blank);
 constexpr int kLargestSize = 1000; // a bound for a font engine that measures nothing
@@ -121,12 +121,12 @@ void ControlPanel::ShowFeedback(FeedbackKind feedback)
     label->font().setSize(1);
     label->font().setBold(boldFeedback);
     label->setAutoSize(true);
-    label->setCaption(bartext::kProszePoprawic);
+    label->setCaption(barText(BarText::ProszePoprawic));
     feedbackLabel = label;
     sizeFeedbackLabel(*label);
     label->show();
     if (kind >= 0 && kind < kBlankFeedback) {
-        label->setCaption(kFeedback[kind].text);
+        label->setCaption(barText(kFeedback[kind].text));
         label->font().setColor(kFeedback[kind].color);
     } else if (kind == kBlankFeedback) {
         label->setCaption(" ");

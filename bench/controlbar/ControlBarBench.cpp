@@ -46,7 +46,7 @@ private:
         tile.setPixels(PixelBuffer(48, 48, 0xFF336699));
         std::vector<unsigned char> picture = tile.saveToMemory();
         std::map<std::string, std::vector<unsigned char>> entries;
-        entries[cp1250::toLower(bartext::kSpeakerPicture)] = picture;
+        entries[cp1250::toLower(barText(BarText::SpeakerPicture))] = picture;
         for (int s = 0; s <= CClock::kSteps; ++s)
             for (int t = 0; t < CClock::kTiles; ++t)
                 entries[cp1250::toLower(CClock::pictureName(t, s))] = picture;

@@ -42,7 +42,7 @@ namespace barpictures {
 
 bool writeFiles(const fs::path& folder)
 {
-    bool ok = writeBmp(pathOf(folder, bartext::kSpeakerPicture), drawSpeaker(64));
+    bool ok = writeBmp(pathOf(folder, barText(BarText::SpeakerPicture)), drawSpeaker(64));
     std::map<std::string, std::pair<int, int>> tiles; // name -> (tile, state drawn)
     for (int s = 0; s <= CClock::kSteps; ++s)
         for (int t = 0; t < CClock::kTiles; ++t)

@@ -13,7 +13,7 @@ std::string writeBarArchive(const TempDir& dir, const std::set<std::string>& lea
     tile.setPixels(PixelBuffer(4, 4, 0xFF336699));
     std::vector<unsigned char> picture = tile.saveToMemory();
     std::map<std::string, std::vector<unsigned char>> entries; // sorted, as the reader wants
-    entries[cp1250::toLower(bartext::kSpeakerPicture)] = picture;
+    entries[cp1250::toLower(barText(BarText::SpeakerPicture))] = picture;
     for (int s = 0; s <= CClock::kSteps; ++s)
         for (int t = 0; t < CClock::kTiles; ++t)
             entries[cp1250::toLower(CClock::pictureName(t, s))] = picture;
