@@ -49,6 +49,10 @@ LexoriaWindow::LexoriaWindow(TComponent* owner, Caseload& caseload, TTavikPanelF
             key = 0;
     };
     onCloseQuery = [this](TObject*, bool& canClose) {
+        // When the system ends the program (a signal, the session closing) there is no one to
+        // ask, and a question could not stay open: the window closes and keeps the settings.
+        if (!m_quitConfirmed && EventLoop::isTerminated())
+            m_quitConfirmed = true;
         if (!m_quitConfirmed)
             m_quitConfirmed
                 = messageDlg(cp1250::fromUtf8(lextext::confirmQuit()), TMsgDlgType::mtConfirmation, mbYes | mbNo)

@@ -312,6 +312,21 @@ TEST_F(LexoriaWindowTest, ANoteWithALineBreakStaysOnOneLineAboveThePanel)
     }
 }
 
+TEST_F(LexoriaWindowTest, WhenTheSystemEndsTheProgramItClosesWithoutAQuestionAndKeepsTheSettings)
+{
+    const int64_t anna = add("Anna K.");
+    window = std::make_unique<LexoriaWindow>(nullptr, *caseload, *form);
+    window->showPatient(anna);
+    answer = mrNo; // were a question asked, it would keep the program open
+    headless.after(0.1, [this] { Input::click(*form->CkPodpis); });
+    headless.after(0.2, [] { EventLoop::terminate(); }); // as a signal or the session's end does
+    window->showModal();
+    EventLoop::resetTerminated();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(settingOf(anna, "TavikCkPodpis"), "0");
+}
+
 TEST(TrainingFigures, WithoutACorrectAnswerTheAverageReactionIsShownAsNone)
 {
     // The module reports an average of 0 when no answer was correct, beside a real minimum
