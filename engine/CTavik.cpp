@@ -208,7 +208,7 @@ void CTavik::startTraining()
     taskCounter = 0;
     for (CPoziom& level : material.levels)
         level.used.clear();
-    levelDecision = 0;
+    levelDecision = LevelDecision::None;
 }
 
 void CTavik::resetTask()

@@ -4,6 +4,7 @@
 #include "engine/CProperties.h"
 #include "engine/CWyniki.h"
 #include "engine/Lcg.h"
+#include "engine/LevelDecision.h"
 #include "engine/TRN_RESULTS.h"
 #include "material/CVektorPoziomow.h"
 #include "material/LevelCounts.h"
@@ -112,7 +113,7 @@ public:
     std::vector<int32_t> segmentReactions;
     double pauseTotal = 0;    // days
     double trainingStart = 0; // date-time
-    char levelDecision = 0;   // 0 none yet, 'C' kept, 'N' raised, 'P' lowered
+    LevelDecision levelDecision = LevelDecision::None;
     int32_t taskCounter = 0;
     LevelCounts levelCounts; // expressionLevels, sentenceLevels, verbLevels
 

@@ -106,8 +106,8 @@ int32_t CTavik::moveToUsableLevel(int32_t level, bool fromMap)
     int32_t position = props.Zestawy ? props.PoziomMat : props.PoziomWirt;
     int32_t bound = props.Zestawy ? levelCounts.count(props.RodzajMat) : static_cast<int32_t>(material.map.size());
     std::vector<int32_t> steps { 1, -1 };
-    if (levelDecision == 'N' || levelDecision == 'P')
-        steps = { levelDecision == 'N' ? 1 : -1 };
+    if (levelDecision == LevelDecision::Raised || levelDecision == LevelDecision::Lowered)
+        steps = { levelDecision == LevelDecision::Raised ? 1 : -1 };
     for (int32_t step : steps) {
         for (int32_t p = position + step; p >= 0 && p < bound; p += step) {
             int32_t real = props.Zestawy ? levelCounts.realIndex(props.RodzajMat, p) : material.realLevel(p);

@@ -17,13 +17,13 @@ bool CTavik::decideLevel(int32_t bound)
         n = 100;
     double percent = c * 100.0 / n;
     closeSegment();
-    levelDecision = 'C';
+    levelDecision = LevelDecision::Kept;
     if (percent > props.PoziomWyzszy - 1.0) {
-        levelDecision = 'N';
+        levelDecision = LevelDecision::Raised;
         return levelUp(bound);
     }
     if (percent < props.PoziomNizszy) {
-        levelDecision = 'P';
+        levelDecision = LevelDecision::Lowered;
         return levelDown();
     }
     return true;

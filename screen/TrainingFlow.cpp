@@ -16,14 +16,14 @@ namespace {
 
 constexpr double kSecond = 1.0 / 86400.0;
 
-std::string levelMessage(char decision)
+std::string levelMessage(LevelDecision decision)
 {
     switch (decision) {
-    case 'C':
+    case LevelDecision::Kept:
         return screenText(ScreenText::LevelKept);
-    case 'N':
+    case LevelDecision::Raised:
         return screenText(ScreenText::LevelRaised);
-    case 'P':
+    case LevelDecision::Lowered:
         return screenText(ScreenText::LevelLowered);
     default:
         return "";
@@ -318,12 +318,12 @@ void TrainingFlow::endScreenDone()
         m_trainingOver = true;
         return;
     }
-    if (p.InformacjaZmianyPoziomu && m_engine.levelDecision != 0) {
+    if (p.InformacjaZmianyPoziomu && m_engine.levelDecision != LevelDecision::None) {
         m_view.showCenter(false);
         t.phase = wait(7);
         t.state = TrainingState::LevelMessage;
         m_view.showLevelMessage(levelMessage(m_engine.levelDecision));
-        m_engine.levelDecision = 0;
+        m_engine.levelDecision = LevelDecision::None;
         return;
     }
     t.state = TrainingState::Answering;

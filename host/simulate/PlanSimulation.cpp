@@ -75,7 +75,7 @@ public:
 
     void noteDecision()
     {
-        LevelStep step { seconds(), userLevel(m_window.engine), m_window.engine.levelDecision };
+        LevelStep step { seconds(), userLevel(m_window.engine), static_cast<char>(m_window.engine.levelDecision) };
         m_training.path.push_back(step);
         m_lastDecisionTicks = m_session.headless.ticks();
     }
@@ -141,9 +141,9 @@ private:
         if (m_window.flow().isTrainingOver() || seconds() >= double(p.CzasTreningu) * 60.0)
             return TrainingEnd::Time;
         if (m_lastDecisionTicks == m_session.headless.ticks()) {
-            if (m_window.engine.levelDecision == 'P')
+            if (m_window.engine.levelDecision == LevelDecision::Lowered)
                 return TrainingEnd::BelowFirstLevel;
-            if (m_window.engine.levelDecision == 'N')
+            if (m_window.engine.levelDecision == LevelDecision::Raised)
                 return TrainingEnd::AboveLastLevel;
         }
         return TrainingEnd::Material;

@@ -116,7 +116,7 @@ TEST_F(Generation, TooFewUnusedSetsTakeTheLevelDecision)
     answers(6, 0);
     engine->newScreenTask();
     EXPECT_EQ(decisions, 1);
-    EXPECT_EQ(engine->levelDecision, 'N');
+    EXPECT_EQ(engine->levelDecision, LevelDecision::Raised);
     EXPECT_EQ(engine->props.PoziomMat, 1);
     EXPECT_EQ(engine->task.item(CElement::Verb, 0).substr(0, 5), "verb1"); // verbs 10..15
 }

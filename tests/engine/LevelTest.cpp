@@ -18,15 +18,16 @@ TEST_F(Levels, ThresholdsDecideUpKeepOrDown)
 {
     struct Case {
         int32_t correct, total, lower, upper;
-        char decision;
+        LevelDecision decision;
         int32_t levelAfter; // virtual, 0-based, from 2
     };
     const Case cases[] = {
-        { 159, 200, 60, 80, 'N', 3 },                                                            // 79.5 > 79
-        { 79, 100, 60, 80, 'C', 2 }, { 60, 100, 60, 80, 'C', 2 }, { 599, 1000, 60, 80, 'P', 1 }, // 59.9 < 60
-        { 7, 10, 90, 50, 'N', 3 }, // overlapping thresholds: the upward test wins
-        { 0, 0, 60, 80, 'P', 1 },  // no answers count as 0 %
-        { 0, 0, 0, 80, 'C', 2 },   // ... which keeps the level when the lower threshold is 0
+        { 159, 200, 60, 80, LevelDecision::Raised, 3 }, // 79.5 > 79
+        { 79, 100, 60, 80, LevelDecision::Kept, 2 }, { 60, 100, 60, 80, LevelDecision::Kept, 2 },
+        { 599, 1000, 60, 80, LevelDecision::Lowered, 1 }, // 59.9 < 60
+        { 7, 10, 90, 50, LevelDecision::Raised, 3 },      // overlapping thresholds: the upward test wins
+        { 0, 0, 60, 80, LevelDecision::Lowered, 1 },      // no answers count as 0 %
+        { 0, 0, 0, 80, LevelDecision::Kept, 2 },          // ... which keeps the level when the lower threshold is 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.correct << "/" << c.total);
@@ -47,7 +48,7 @@ TEST_F(Levels, MovingBeyondTheFirstOrLastLevelEndsTheTraining)
     engine->props.Poziom = engine->props.PoziomWirt = 0;
     size_t segmentsLogged = logEntries("Ustawienia: ").size();
     EXPECT_FALSE(engine->decideLevel(6)); // no answers: down from the first level
-    EXPECT_EQ(engine->levelDecision, 'P');
+    EXPECT_EQ(engine->levelDecision, LevelDecision::Lowered);
     EXPECT_EQ(logEntries("Ustawienia: ").size(), segmentsLogged); // no segment without answers
     EXPECT_TRUE(engine->segmentResults.empty());
 
@@ -65,7 +66,7 @@ TEST_F(Levels, LevelModeWritesTheVirtualLevelBackIntoThePanel)
     engine->props.Szybkosc = 3;
     answers(4, 0);
     int32_t next = engine->levelChange(engine->props.Poziom, true);
-    EXPECT_EQ(engine->levelDecision, 'N');
+    EXPECT_EQ(engine->levelDecision, LevelDecision::Raised);
     EXPECT_EQ(engine->props.PoziomWirt, 3);
     EXPECT_EQ(next, engine->material.realLevel(3));
     EXPECT_EQ(engine->props.Poziom, next);

@@ -69,7 +69,7 @@ TEST_F(Panel, LevelDecisionsMoveTheLevelOnThePanel)
         engine->recordAnswer(2 / 86400.0);
     }
     engine->newScreenTask(); // 2 sets left: the pass is over, all answers right
-    EXPECT_EQ(engine->levelDecision, 'N');
+    EXPECT_EQ(engine->levelDecision, LevelDecision::Raised);
     EXPECT_EQ(form.EPoziom->text(), "2");
     EXPECT_EQ(form.UDPoziom->position(), 2);
 
@@ -79,7 +79,7 @@ TEST_F(Panel, LevelDecisionsMoveTheLevelOnThePanel)
         engine->recordAnswer(2 / 86400.0);
     }
     engine->newScreenTask(); // all answers wrong: down again
-    EXPECT_EQ(engine->levelDecision, 'P');
+    EXPECT_EQ(engine->levelDecision, LevelDecision::Lowered);
     EXPECT_EQ(form.EPoziom->text(), "1");
 
     // Sets mode, the expressions: the material level moves, the global level stays.

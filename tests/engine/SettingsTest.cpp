@@ -158,14 +158,14 @@ TEST_F(Settings, StartTrainingBeginsAFreshPass)
 {
     engine->material.markUsed(0, 1);
     engine->material.markUsed(3, 0);
-    engine->levelDecision = 'N';
+    engine->levelDecision = LevelDecision::Raised;
     engine->taskCounter = 4;
     engine->pauseTotal = 0.5;
     engine->task.state = TrainingState::NextTarget;
     engine->startTraining();
     for (const CPoziom& level : engine->material.levels)
         EXPECT_TRUE(level.used.empty());
-    EXPECT_EQ(engine->levelDecision, 0);
+    EXPECT_EQ(engine->levelDecision, LevelDecision::None);
     EXPECT_EQ(engine->taskCounter, 0);
     EXPECT_EQ(engine->pauseTotal, 0);
     EXPECT_EQ(engine->task.state, TrainingState::Answering);

@@ -148,7 +148,7 @@ TEST_F(ThinMaterial, ARefillSaysWhenTheScreenCannotGoOn)
     answers(7, 3);
     EXPECT_FALSE(engine->refillSlot(engine->props.Poziom, false, 3));
     EXPECT_EQ(decisions, 1);
-    EXPECT_EQ(engine->levelDecision, 'C');
+    EXPECT_EQ(engine->levelDecision, LevelDecision::Kept);
 }
 
 TEST_F(ThinMaterial, SentencesWithoutADesignatorExcludeNothing)

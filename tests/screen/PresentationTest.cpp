@@ -172,13 +172,13 @@ TEST_F(Presentation, ARefillThatTakesADecisionStartsANewScreen)
     showFirstTarget();
     clickPhoto(true); // the fifth set comes in
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
-    ASSERT_EQ(window->engine.levelDecision, 0);
+    ASSERT_EQ(window->engine.levelDecision, LevelDecision::None);
     clickPhoto(false);
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
     clickPhoto(true); // nothing left: 2 of 3 right keeps the level
-    ASSERT_TRUE(runUntil([this] { return window->engine.levelDecision != 0; }));
+    ASSERT_TRUE(runUntil([this] { return window->engine.levelDecision != LevelDecision::None; }));
     ASSERT_TRUE(runUntil([this] { return waitsForAnswer(); }));
-    EXPECT_EQ(window->engine.levelDecision, 'C');
+    EXPECT_EQ(window->engine.levelDecision, LevelDecision::Kept);
     EXPECT_EQ(window->engine.material.levels[window->engine.props.Poziom].used.size(), 4u)
         << "a new screen's four sets";
     EXPECT_EQ(window->flow().removedCount(), 0);

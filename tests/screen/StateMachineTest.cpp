@@ -200,7 +200,7 @@ TEST_F(StateMachine, TheLevelMessageFollowsTheScreenAfterALevelDecision)
     EXPECT_EQ(window->infoLabel()->caption(), cp("Następne zadania będą trudniejsze."));
     EXPECT_EQ(window->infoLabel()->top(), 768 / 3);
     EXPECT_FALSE(window->centerPanel()->isVisible());
-    EXPECT_EQ(window->engine.levelDecision, 0);
+    EXPECT_EQ(window->engine.levelDecision, LevelDecision::None);
     countTicks();
     ASSERT_TRUE(runUntil([this] { return state() != LevelMessage; }));
     EXPECT_EQ(ticks, 7 / 2 + 1);

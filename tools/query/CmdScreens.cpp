@@ -78,7 +78,7 @@ int runScreens(CTavik& engine, const Options& options)
 {
     engine.onLevelDecision = [&engine] {
         const CProperties& p = engine.props;
-        printRecord({ "decision", std::string(1, engine.levelDecision),
+        printRecord({ "decision", std::string(1, static_cast<char>(engine.levelDecision)),
             std::to_string((p.Zestawy ? p.PoziomMat : p.PoziomWirt) + 1) });
     };
     for (int32_t screen = 0; screen < options.screens; ++screen) {
