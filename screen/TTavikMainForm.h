@@ -137,7 +137,7 @@ private:
     void loadPhotos(int count) override;
     void loadPhoto(int slot) override;
     void resetSlotFrames(int count) override;
-    void showCursor(int row, int slot, bool visible) override;
+    void showCursor(int row, int slot, CursorVisibility visibility) override;
     void hideCursor() override;
     void showAnswerFrame(int slot, bool right) override;
     void showBlinkFrame(int slot, bool shown) override;

@@ -259,8 +259,9 @@ void TTavikMainForm::resetSlotFrames(int count)
     }
 }
 
-void TTavikMainForm::showCursor(int row, int slot, bool visible)
+void TTavikMainForm::showCursor(int row, int slot, CursorVisibility visibility)
 {
+    bool visible = visibility == CursorVisibility::Shown;
     const Slot& s = *m_slots[slot];
     TPanel* panel = row == 0 ? s.captionPanel() : s.framePanel();
     TColor color = visible ? clYellow : clGreen;

@@ -56,7 +56,7 @@ public:
     void pressLabel(int row, int slot, bool rightButton); // slot -1: a label of no slot
 
     // Presentation steps the window and the tests reach directly.
-    void placeCursor(int row, int slot, bool visible);
+    void placeCursor(int row, int slot, CursorVisibility visibility);
     bool replaceFound();
     void refilled(int slot);
     void dropFound();

@@ -46,13 +46,13 @@ void TrainingFlow::newScreen()
     m_countReplay = false;
     m_engine.task.repetitions = 0;
     replay();
-    placeCursor(1, 0, true);
+    placeCursor(1, 0, CursorVisibility::Shown);
 }
 
 void TrainingFlow::resetScreen()
 {
     m_view.clearSlots();
-    placeCursor(1, 0, false);
+    placeCursor(1, 0, CursorVisibility::Hidden);
 }
 
 std::string TrainingFlow::captionText(int slot) const
@@ -120,9 +120,9 @@ void TrainingFlow::loadPhoto(int s)
     m_slots[s].photoShown = true;
 }
 
-void TrainingFlow::placeCursor(int row, int slot, bool visible)
+void TrainingFlow::placeCursor(int row, int slot, CursorVisibility visibility)
 {
-    m_view.showCursor(row, std::clamp(slot, 0, kSlots - 1), visible);
+    m_view.showCursor(row, std::clamp(slot, 0, kSlots - 1), visibility);
     m_engine.task.cursorRow = row;
     m_engine.task.cursorSlot = slot;
 }
@@ -186,7 +186,7 @@ void TrainingFlow::presentTargetFinish()
     m_countReplay = false;
     t.repetitions = 0;
     replay();
-    placeCursor(1, t.cursorSlot, true);
+    placeCursor(1, t.cursorSlot, CursorVisibility::Shown);
     m_idleSeconds = 0;
     m_autoReplayPending = true;
     t.state = TrainingState::Answering;
@@ -305,7 +305,7 @@ void TrainingFlow::startTimeout()
     m_view.clearInfoMessage();
     m_view.setGuardInterval(14);
     m_view.runGuard(true);
-    placeCursor(1, 0, false);
+    placeCursor(1, 0, CursorVisibility::Hidden);
 }
 
 void TrainingFlow::showCorrectAnswer(int n, TrainingState next)
@@ -314,7 +314,7 @@ void TrainingFlow::showCorrectAnswer(int n, TrainingState next)
     t.phase = wait(n);
     t.state = next;
     int target = std::clamp(t.target, 0, kSlots - 1);
-    placeCursor(1, target, false);
+    placeCursor(1, target, CursorVisibility::Hidden);
     m_view.hideCursor();
     m_view.showAnswerFrame(target, true);
     m_view.runBlink(true);
@@ -361,7 +361,7 @@ void TrainingFlow::moveCursor(Direction direction)
         c = k >= 0 && shown(k) ? k : c;
     }
     t.replaceSlot = c;
-    placeCursor(r, c, true);
+    placeCursor(r, c, CursorVisibility::Shown);
 }
 
 void TrainingFlow::replayByKey()
@@ -426,7 +426,7 @@ void TrainingFlow::selectByMouse()
     t.cursorSlot = t.clickSlot;
     t.replaceSlot = t.clickSlot;
     chooseAnswer();
-    placeCursor(1, t.clickSlot, true);
+    placeCursor(1, t.clickSlot, CursorVisibility::Shown);
 }
 
 void TrainingFlow::nextScreen()

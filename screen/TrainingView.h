@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// Whether the cursor frame shows where it stands.
+enum class CursorVisibility { Hidden, Shown };
+
 // What the training flow does to the exercise window: everything it shows, plays and times.
 // The window implements it by painting its widgets; the flow's tests record the calls.
 class TrainingView {
@@ -64,7 +67,7 @@ public:
     virtual void loadPhotos(int count) = 0;      // the photos of a new screen
     virtual void loadPhoto(int slot) = 0;        // one photo
     virtual void resetSlotFrames(int count) = 0; // thin frames, no answer frames
-    virtual void showCursor(int row, int slot, bool visible) = 0;
+    virtual void showCursor(int row, int slot, CursorVisibility visibility) = 0;
     virtual void hideCursor() = 0;
     virtual void showAnswerFrame(int slot, bool right) = 0;
     virtual void showBlinkFrame(int slot, bool shown) = 0;

@@ -82,7 +82,7 @@ TEST_F(Devices, ArrowsMoveInTwoRowsWrapAcrossAndAreGuardedFor200ms)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.key);
         afterGuard();
-        window->flow().placeCursor(1, s.from, true);
+        window->flow().placeCursor(1, s.from, CursorVisibility::Shown);
         Input::pressKey(s.key);
         EXPECT_EQ(cursor(), s.to);
         if (s.from != s.to) {
@@ -91,7 +91,7 @@ TEST_F(Devices, ArrowsMoveInTwoRowsWrapAcrossAndAreGuardedFor200ms)
         EXPECT_EQ(cursorFrame(), window->slot(s.to).framePanel()->boundsRect().inflated(8));
     }
     afterGuard();
-    window->flow().placeCursor(1, 0, true);
+    window->flow().placeCursor(1, 0, CursorVisibility::Shown);
     Input::pressKey(vk::Right);
     Input::pressKey(vk::Right);
     EXPECT_EQ(cursor(), 1) << "the second arrow within 200 ms is ignored";

@@ -235,7 +235,7 @@ TEST_F(StateMachine, EscDuringATimeOutLeavesTheNextTrainingItsArrowGuard)
     Input::pressKey(vk::Escape);
     EXPECT_FALSE(runUntil([] { return false; }));
     showFirstTarget();
-    window->flow().placeCursor(1, 0, true);
+    window->flow().placeCursor(1, 0, CursorVisibility::Shown);
     Input::pressKey(vk::Right);
     headless.advance(100);
     EventLoop::processMessages();

@@ -75,10 +75,10 @@ public:
     void loadPhotos(int) override { }
     void loadPhoto(int) override { }
     void resetSlotFrames(int) override { }
-    void showCursor(int, int slot, bool visible) override
+    void showCursor(int, int slot, CursorVisibility visibility) override
     {
         cursorSlot = slot;
-        cursorShown = visible;
+        cursorShown = visibility == CursorVisibility::Shown;
     }
     void hideCursor() override { cursorShown = false; }
     void showAnswerFrame(int slot, bool right) override
@@ -158,7 +158,7 @@ protected:
     // The cursor put on a slot and the answer chosen, then ticks until it is judged.
     void answerAt(int slot)
     {
-        flow->placeCursor(1, slot, true);
+        flow->placeCursor(1, slot, CursorVisibility::Shown);
         flow->chooseAnswer();
         ticks(2);
     }
@@ -280,7 +280,7 @@ TEST_F(TrainingFlowTest, TheCursorSkipsAFoundSlotAndMovesOnceUntilTheRepeatGuard
     ticks(7 + 3);
     ASSERT_FALSE(flow->slot(target).frameShown);
     int from = (target + 3) % 4; // the slot before the found one, going right
-    flow->placeCursor(1, from, true);
+    flow->placeCursor(1, from, CursorVisibility::Shown);
     view.guard = false;
     flow->moveCursor(TrainingFlow::Direction::Right);
     EXPECT_EQ(task().cursorSlot, (target + 1) % 4);
