@@ -62,6 +62,8 @@ void TTavikMainForm::buildDesign()
     buildTimers();
     onShow = [this](TObject*) { FormShow(); };
     onClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    // A signal ends the program: the running training ends as a break, its results delivered.
+    onQuitRequest = [this] { m_flow.breakOff(); };
     onKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
         FormKeyDown(key, shift);
         key = 0;

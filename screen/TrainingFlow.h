@@ -89,6 +89,7 @@ public:
     bool isTrainingOver() const { return m_trainingOver; }
     bool isUserBreak() const { return m_userBreak; }
     void clearUserBreak() { m_userBreak = false; }
+    void breakOff() { m_userBreak = true; } // the training ends now as a break (the program is ending)
     float fadeValue() const { return m_fadeValue; }
     int32_t blink() const { return m_blink; }
     int removedCount() const;

@@ -6,6 +6,8 @@
 #include "widgets/Timer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <exception>
 
 namespace {
@@ -71,7 +73,50 @@ void fireDueTimers()
 
 } // namespace
 
+namespace {
+
+std::atomic<bool> g_quitRequested { false };
+std::atomic<int> g_loopDepth { 0 };
+
+void onQuitSignal(int signal)
+{
+    if (g_loopDepth.load() == 0 || g_quitRequested.load()) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    g_quitRequested.store(true);
+}
+
+// Tells the visible forms, top first, that the program is asked to end, then ends the loops.
+void quit()
+{
+    std::vector<TForm*> forms = EventLoop::visibleForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        if ((*it)->onQuitRequest)
+            EventLoop::safeCall((*it)->onQuitRequest);
+    EventLoop::terminate();
+}
+
+} // namespace
+
 namespace EventLoop {
+
+void requestQuit()
+{
+    g_quitRequested.store(true);
+}
+
+void quitOnSignals()
+{
+    static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+    struct sigaction action { };
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0; // no restart: a blocking wait returns and the loop sees the request
+    for (int signal : { SIGTERM, SIGINT, SIGHUP })
+        sigaction(signal, &action, nullptr);
+}
 
 void safeCall(const std::function<void()>& fn)
 {
@@ -86,8 +131,14 @@ void safeCall(const std::function<void()>& fn)
 
 void runUntil(const std::function<bool()>& done)
 {
+    struct Depth {
+        Depth() { ++g_loopDepth; }
+        ~Depth() { --g_loopDepth; }
+    } depth;
     for (;;) {
         flushDeletes();
+        if (g_quitRequested.exchange(false))
+            quit();
         if (done())
             return;
         fireDueTimers();

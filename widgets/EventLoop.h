@@ -20,6 +20,13 @@ void runUntil(const std::function<bool()>& done);
 // Fires due timers and dispatches input that is already waiting, without waiting.
 void processMessages();
 void terminate(); // ends every modal loop (the application is closing)
+// A request to end the program, as a signal makes it: the next turn of the loop tells every
+// visible form (its onQuitRequest, top form first) and then terminates. Safe to call from a
+// signal handler.
+void requestQuit();
+// SIGTERM, SIGINT and SIGHUP become quit requests while an event loop runs; outside one, or
+// when a request is still pending, a signal has its usual effect. The backends install this.
+void quitOnSignals();
 bool isTerminated();
 void resetTerminated();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "widgets/WinControl.h"
 
 class TButton;
@@ -75,6 +77,7 @@ public:
     TNotifyEvent onActivate;
     TCloseEvent onClose;
     TCloseQueryEvent onCloseQuery;
+    std::function<void()> onQuitRequest; // the program is asked to end (a signal); the loops end next
 
     void paint() override;
 

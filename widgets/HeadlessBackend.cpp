@@ -13,6 +13,7 @@ HeadlessBackend::HeadlessBackend(int screenWidth, int screenHeight, int pixelsPe
     , m_ppi(pixelsPerInch)
 {
     m_start = encodeDate(2025, 1, 6) + encodeTime(9, 0, 0, 0);
+    EventLoop::quitOnSignals();
 }
 
 double HeadlessBackend::VirtualClock::now() const

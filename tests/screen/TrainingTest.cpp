@@ -2,6 +2,8 @@
 // of a training and the results the host receives.
 #include "tests/screen/WindowFixture.h"
 
+#include <csignal>
+
 namespace {
 
 using enum TrainingState;
@@ -64,6 +66,24 @@ TEST_F(Training, EscShowsTheEndAndClosesAfterTheEndingTicks)
     runTraining();
     // Tempo 2 of a fresh panel: 7 / 2 = 3, so four ticks.
     EXPECT_NEAR(virtualSeconds() - escAt, 3.8, 0.01);
+    ASSERT_EQ(callbacks, 1);
+    EXPECT_EQ(results.UsrBreak, 1);
+}
+
+// A signal to end the program ends the running training at once as a break: the results are
+// delivered.
+TEST_F(Training, AnEndingSignalEndsTheTrainingAtOnceAsABreak)
+{
+    makeWindow();
+    double signalledAt = 0;
+    headless.after(9.2, [&] {
+        EXPECT_EQ(state(), Answering);
+        signalledAt = virtualSeconds();
+        std::raise(SIGTERM);
+    });
+    runTraining();
+    EventLoop::resetTerminated();
+    EXPECT_NEAR(virtualSeconds(), signalledAt, 0.5);
     ASSERT_EQ(callbacks, 1);
     EXPECT_EQ(results.UsrBreak, 1);
 }

@@ -18,6 +18,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
     // The next line of output (without the newline); nullopt on time-out or end of output.
     std::optional<std::string> readLine(int timeoutMs);
     // Reads lines until one contains needle; nullopt when none came in time.

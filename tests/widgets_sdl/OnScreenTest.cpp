@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -428,6 +429,22 @@ TEST_F(OnScreen, OnlyChangedRectanglesAreSentAndTheWindowMatchesAWholeRendering)
         EXPECT_TRUE(onScreen == expected) << c.what;
     }
     form.hide();
+}
+
+// A program ended by a signal during a training (stopped by the system, interrupted in its
+// terminal, its terminal closed) ends the training as a break and still delivers its results.
+TEST_F(OnScreen, EachEndingSignalEndsARunningTrainingAsABreakWithItsResults)
+{
+    for (int signal : { SIGTERM, SIGINT, SIGHUP }) {
+        ChildProcess gallery({ programFolder() + "/tavik-gallery", "--page", "screen" }, env());
+        ASSERT_TRUE(gallery.waitForLine("state: training state", 15000)) << gallery.output();
+        pause(300);
+        ASSERT_EQ(::kill(gallery.pid(), signal), 0);
+        std::optional<std::string> results = gallery.waitForLine("state: results:", 10000);
+        ASSERT_TRUE(results) << "signal " << signal << "\n" << gallery.output();
+        EXPECT_NE(results->find("UsrBreak=1"), std::string::npos) << signal << ": " << *results;
+        EXPECT_EQ(gallery.waitExit(10000), std::optional<int>(0)) << signal;
+    }
 }
 
 } // namespace

@@ -94,6 +94,8 @@ SdlBackend::SdlBackend()
         X11Desktop::tolerateVanishedWindows();
     }
     m_sound.beforeBlocking = [this] { presentChanged(); };
+    // In place of SDL's own handlers (which make SIGINT and SIGTERM a plain quit).
+    EventLoop::quitOnSignals();
     if (Screen().cursor() != crDefault)
         applyCursor(Screen().cursor());
 }
@@ -213,7 +215,8 @@ void SdlBackend::waitAndDispatch(int64_t deadline)
 {
     updateTextInput();
     presentChanged();
-    int64_t wakeAt = deadline;
+    // A quit request from a signal is seen within a fifth of a second even without events.
+    int64_t wakeAt = deadline < 0 ? ticks() + 200 : std::min(deadline, ticks() + 200);
     if (m_hints.dueAt() >= 0 && (wakeAt < 0 || m_hints.dueAt() < wakeAt))
         wakeAt = m_hints.dueAt();
     SDL_Event event;
