@@ -19,8 +19,8 @@ constexpr int rowHeight = 32; // the filters and buttons: targets a finger can h
 constexpr int gap = 8;
 
 // The kinds in the order of the material list; index 0 is every kind.
-const std::optional<MaterialKind> kindChoices[]
-    = { std::nullopt, MaterialKind::verbs, MaterialKind::expressions, MaterialKind::sentences, MaterialKind::levels };
+const std::optional<TrainingKind> kindChoices[]
+    = { std::nullopt, TrainingKind::verbs, TrainingKind::expressions, TrainingKind::sentences, TrainingKind::levels };
 const HistoryPeriod periodChoices[] = { HistoryPeriod::last30Days, HistoryPeriod::last90Days, HistoryPeriod::all };
 
 enum Column { date, duration, kind, photos, levels, answers, correct, score, reaction };
@@ -199,7 +199,7 @@ void HistoryView::setPeriod(HistoryPeriod period)
         }
 }
 
-void HistoryView::setKind(std::optional<MaterialKind> kind)
+void HistoryView::setKind(std::optional<TrainingKind> kind)
 {
     for (size_t i = 0; i < std::size(kindChoices); ++i)
         if (kindChoices[i] == kind && m_kindBox->itemIndex() != int(i)) {
@@ -229,9 +229,9 @@ void HistoryView::fillTable()
 {
     std::vector<TListRow> rows;
     rows.reserve(m_shown.size());
-    const std::string kindNames[] = { pl(materialKindName(MaterialKind::levels)),
-        pl(materialKindName(MaterialKind::verbs)), pl(materialKindName(MaterialKind::expressions)),
-        pl(materialKindName(MaterialKind::sentences)), pl(materialKindName(MaterialKind::unknown)) };
+    const std::string kindNames[] = { pl(materialKindName(TrainingKind::levels)),
+        pl(materialKindName(TrainingKind::verbs)), pl(materialKindName(TrainingKind::expressions)),
+        pl(materialKindName(TrainingKind::sentences)), pl(materialKindName(TrainingKind::unknown)) };
     for (const TrainingSummary& s : m_shown) {
         std::string levels
             = s.levelStart ? std::to_string(*s.levelStart) + " \xBB " + std::to_string(*s.levelStop) : "-";

@@ -26,7 +26,7 @@ public:
     HistoryFilter filter() const;
     const std::vector<TrainingSummary>& shown() const { return m_shown; }
     void setPeriod(HistoryPeriod period);
-    void setKind(std::optional<MaterialKind> kind);
+    void setKind(std::optional<TrainingKind> kind);
 
     TListView* table() const { return m_table; }
     TChart* chart() const { return m_chart; }

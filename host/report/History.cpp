@@ -74,33 +74,33 @@ KindSettings kindSettings(const std::string& props)
     return k;
 }
 
-MaterialKind kindOf(const KindSettings& k)
+TrainingKind kindOf(const KindSettings& k)
 {
     if (k.levelMode == 1)
-        return MaterialKind::levels;
+        return TrainingKind::levels;
     if (k.verbs == 1)
-        return MaterialKind::verbs;
+        return TrainingKind::verbs;
     if (k.expressions == 1)
-        return MaterialKind::expressions;
+        return TrainingKind::expressions;
     if (k.sentences == 1)
-        return MaterialKind::sentences;
-    return MaterialKind::unknown;
+        return TrainingKind::sentences;
+    return TrainingKind::unknown;
 }
 
 } // namespace
 
-std::string materialKindName(MaterialKind kind)
+std::string materialKindName(TrainingKind kind)
 {
     switch (kind) {
-    case MaterialKind::levels:
+    case TrainingKind::levels:
         return "Poziomy";
-    case MaterialKind::verbs:
+    case TrainingKind::verbs:
         return "Czasowniki";
-    case MaterialKind::expressions:
+    case TrainingKind::expressions:
         return "Wyrażenia";
-    case MaterialKind::sentences:
+    case TrainingKind::sentences:
         return "Zdania";
-    case MaterialKind::unknown:
+    case TrainingKind::unknown:
         break;
     }
     return "–";
@@ -169,7 +169,7 @@ TrainingSummary summarize(const TrainingRecord& r)
     return s;
 }
 
-HistoryFilter HistoryFilter::forPeriod(HistoryPeriod period, double now, std::optional<MaterialKind> kind)
+HistoryFilter HistoryFilter::forPeriod(HistoryPeriod period, double now, std::optional<TrainingKind> kind)
 {
     HistoryFilter f;
     f.kind = kind;

@@ -9,17 +9,17 @@
 
 // The kind of material a training ran on, read from its settings text: one kind in sets mode,
 // all levels in level mode.
-enum class MaterialKind { levels, verbs, expressions, sentences, unknown };
+enum class TrainingKind { levels, verbs, expressions, sentences, unknown };
 
 // The Polish name of a kind (UTF-8), as the history and the report show it.
-std::string materialKindName(MaterialKind kind);
+std::string materialKindName(TrainingKind kind);
 
 // What one stored training shows in the history, the chart and the report.
 struct TrainingSummary {
     int64_t id = 0;
     double startedAt = 0;       // date-time value (days since 1899-12-30), local time
     double durationSeconds = 0; // the training's time
-    MaterialKind kind = MaterialKind::unknown;
+    TrainingKind kind = TrainingKind::unknown;
     int photos = 0;                // photos per screen, 0 when the settings do not say
     std::optional<int> levelStart; // none without answers
     std::optional<int> levelStop;
@@ -46,10 +46,10 @@ enum class HistoryPeriod { last30Days, last90Days, all };
 
 // Which trainings a view or a report takes: a kind (none for all kinds) and a span of days.
 struct HistoryFilter {
-    std::optional<MaterialKind> kind;
+    std::optional<TrainingKind> kind;
     std::optional<double> from; // first day included (date-time value, the time of day ignored)
     std::optional<double> to;   // last day included
-    static HistoryFilter forPeriod(HistoryPeriod period, double now, std::optional<MaterialKind> kind = {});
+    static HistoryFilter forPeriod(HistoryPeriod period, double now, std::optional<TrainingKind> kind = {});
 };
 
 // The trainings that pass the filter, in the order given.

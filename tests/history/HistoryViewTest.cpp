@@ -120,7 +120,7 @@ TEST_F(HistoryViewTest, FiltersNarrowTableAndChartTogether)
     showPatient(2);
     view->setPeriod(HistoryPeriod::last30Days);
     EXPECT_EQ(view->table()->rowCount(), 20); // trainings 40 to 59 lie in the last 30 days
-    view->setKind(MaterialKind::sentences);
+    view->setKind(TrainingKind::sentences);
     EXPECT_EQ(view->table()->rowCount(), 5); // 42, 46, 50, 54, 58
     EXPECT_EQ(view->chart()->series()[0].points.size(), 5u);
     view->setPeriod(HistoryPeriod::all);

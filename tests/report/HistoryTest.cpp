@@ -15,8 +15,8 @@ std::vector<TrainingSummary> fixtureHistory(int p)
 
 TEST(History, ATrainingShowsItsKindPhotosLevelsAndShareOfCorrectAnswers)
 {
-    const MaterialKind kinds[]
-        = { MaterialKind::verbs, MaterialKind::expressions, MaterialKind::sentences, MaterialKind::levels };
+    const TrainingKind kinds[]
+        = { TrainingKind::verbs, TrainingKind::expressions, TrainingKind::sentences, TrainingKind::levels };
     for (int i : { 0, 1, 2, 3, 5, 18, 59 }) {
         TrainingSummary s = summarize(HistoryFixture::record(1, i));
         EXPECT_EQ(s.kind, kinds[HistoryFixture::kind(i)]) << i;
@@ -32,7 +32,7 @@ TEST(History, ATrainingShowsItsKindPhotosLevelsAndShareOfCorrectAnswers)
     }
     TrainingRecord empty;
     TrainingSummary none = summarize(empty);
-    EXPECT_EQ(none.kind, MaterialKind::unknown);
+    EXPECT_EQ(none.kind, TrainingKind::unknown);
     EXPECT_FALSE(none.correctPercent);
     EXPECT_FALSE(none.levelStart);
 }
@@ -66,14 +66,14 @@ TEST(History, PeriodsAndKindsFilterAndTotalsSumTheRest)
     double now = HistoryFixture::startOf(0, 59); // the day of the last training
     struct Case {
         HistoryPeriod period;
-        std::optional<MaterialKind> kind;
+        std::optional<TrainingKind> kind;
         size_t count;
     };
     // Trainings 1.5 days apart: the last 30 days (29 days back) hold i >= 40.67, the last 90
     // days all 60.
     const Case cases[] = { { HistoryPeriod::last30Days, {}, 20 }, { HistoryPeriod::last90Days, {}, 60 },
-        { HistoryPeriod::all, {}, 60 }, { HistoryPeriod::all, MaterialKind::sentences, 15 },
-        { HistoryPeriod::last30Days, MaterialKind::levels, 5 } };
+        { HistoryPeriod::all, {}, 60 }, { HistoryPeriod::all, TrainingKind::sentences, 15 },
+        { HistoryPeriod::last30Days, TrainingKind::levels, 5 } };
     for (const Case& c : cases)
         EXPECT_EQ(filterHistory(all, HistoryFilter::forPeriod(c.period, now, c.kind)).size(), c.count);
 
