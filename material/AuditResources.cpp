@@ -81,3 +81,30 @@ void auditResources(const RESDATFILE& dataFile, const CVektorPoziomow& material)
     if (logged)
         LogWrite(kModule, std::move(entry));
 }
+
+std::vector<PresentPhoto> findPresentPhotos(const RESDATFILE& dataFile, const CVektorPoziomow& material)
+{
+    std::vector<PresentPhoto> photos;
+    std::vector<bool> seen(dataFile.header.size(), false);
+    std::string name;
+    for (size_t r = 0; r < material.levels.size(); ++r) {
+        const std::vector<CZestaw>& sets = material.levels[r].sets;
+        for (size_t i = 0; i < sets.size(); ++i) {
+            for (const CElement& e : sets[i].elements) {
+                if (e.picture.empty())
+                    continue;
+                entrynames::assignPhoto(name, e.picture);
+                int32_t index = dataFile.FindEntry(name);
+                if (index < 0) {
+                    entrynames::blanksToUnderscores(name);
+                    index = dataFile.FindEntry(name);
+                }
+                if (index < 0 || seen[size_t(index)])
+                    continue;
+                seen[size_t(index)] = true;
+                photos.push_back({ int32_t(r + 1), int32_t(i + 1), index, name });
+            }
+        }
+    }
+    return photos;
+}

@@ -25,3 +25,14 @@ std::string missingListText(const std::vector<MissingResource>& missing);
 // Writes the log entry "Lista brakujących zasobów:" followed by the missing list, also when
 // the list is empty.
 void auditResources(const RESDATFILE& dataFile, const CVektorPoziomow& material);
+
+// One photo of the material that the archive holds: where it is first named and its entry.
+struct PresentPhoto {
+    int32_t level = 0; // real level index + 1
+    int32_t set = 0;   // set index within the level + 1
+    int32_t index = -1;
+    std::string name;
+};
+
+// Every photo the material names that the archive holds, once per entry, in material order.
+std::vector<PresentPhoto> findPresentPhotos(const RESDATFILE& dataFile, const CVektorPoziomow& material);

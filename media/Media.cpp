@@ -8,6 +8,7 @@
 #include "widgets/JpegImage.h"
 #include "widgets/SoundDevice.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -120,4 +121,19 @@ int32_t PlayWave(RESDATFILE& file, const std::string& name, uint32_t flags)
 {
     int32_t index = file.FindEntry(name);
     return index < 0 ? -1 : PlayWaveAt(file, index, flags);
+}
+
+std::vector<std::string> undecodableJpegs(const RESDATFILE& file, const std::vector<int32_t>& indexes)
+{
+    constexpr size_t kBatch = 32; // photos read into memory at once
+    std::vector<std::string> errors(indexes.size());
+    std::vector<std::vector<unsigned char>> blocks(kBatch);
+    for (size_t first = 0; first < indexes.size(); first += kBatch) {
+        size_t count = std::min(kBatch, indexes.size() - first);
+        for (size_t i = 0; i < count; ++i)
+            blocks[i] = readBlock(file, indexes[first + i]);
+        WorkerPool::shared().run(
+            count, [&](size_t i) { errors[first + i] = TJPEGImage::decodeAt(blocks[i].data(), blocks[i].size(), 1); });
+    }
+    return errors;
 }

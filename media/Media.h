@@ -42,3 +42,7 @@ int32_t LoadBitmapAt(const RESDATFILE& file, int32_t index, TImage& image);
 // of the sound output: non-zero when it played (or started), 0 when it could not.
 int32_t PlayWave(RESDATFILE& file, const std::string& name, uint32_t flags);
 int32_t PlayWaveAt(RESDATFILE& file, int32_t index, uint32_t flags);
+
+// For each entry, why its JPEG does not decode (at 1/8, the scale every photo can be shown at
+// within the size limit), or "" when it does; decoded on the worker pool a batch at a time.
+std::vector<std::string> undecodableJpegs(const RESDATFILE& file, const std::vector<int32_t>& indexes);

@@ -3,10 +3,14 @@
 #include "screen/TTavikMainForm.h"
 
 #include "controlbar/ControlPanel.h"
+#include "material/AuditResources.h"
+#include "media/Media.h"
 #include "screen/cleverlabel/UntCleverLabel.h"
 #include "settings/CaptureSettings.h"
 #include "settings/TTavikPanelForm.h"
 #include "summary/InfoPanel.h"
+#include "support/Cp1250.h"
+#include "support/Log.h"
 
 namespace {
 
@@ -36,6 +40,31 @@ TTavikMainForm::TTavikMainForm(TComponent* owner, TTavikPanelForm& settingsForm,
     m_summary->setParent(this);
     m_summary->hide();
     engine.auditResources();
+    auditPhotoDecoding();
+}
+
+// The photos present in the archive that would not show (damaged, cut off) are logged once
+// when the window is made, like the missing ones; only for a log that keeps the list.
+void TTavikMainForm::auditPhotoDecoding() const
+{
+    if (!LogIsWritten("lxr_Tavik"))
+        return;
+    std::vector<PresentPhoto> photos = findPresentPhotos(engine.dataFile, engine.material);
+    std::vector<int32_t> indexes;
+    for (const PresentPhoto& p : photos)
+        indexes.push_back(p.index);
+    std::vector<std::string> errors = undecodableJpegs(engine.dataFile, indexes);
+    std::string entry = cp1250::fromUtf8("Lista zdjęć, których nie da się odczytać:");
+    size_t listed = 0;
+    for (size_t i = 0; i < photos.size(); ++i) {
+        if (errors[i].empty())
+            continue;
+        ++listed;
+        entry += "\nPoziom: " + std::to_string(photos[i].level) + "\t" + std::to_string(photos[i].set) + ":\t"
+            + photos[i].name + " (" + errors[i] + ")";
+    }
+    if (listed > 0)
+        LogWrite("lxr_Tavik", entry);
 }
 
 TTavikMainForm::~TTavikMainForm() = default;

@@ -145,6 +145,7 @@ private:
     void dropSlot(int slot) override;
     void finishSlots() override;
     std::string photoEntryName(int slot) const;
+    void auditPhotoDecoding() const;
     void photoDidNotDecode(int slot, const std::string& name);
 
     TTavikPanelForm& m_settingsForm;

@@ -152,6 +152,14 @@ int TJPEGImage::scaleFor(int fullWidth, int fullHeight, int targetWidth, int tar
     return 8;
 }
 
+std::string TJPEGImage::decodeAt(const unsigned char* data, size_t size, int scaleEighths)
+{
+    DecodeResult result;
+    std::string error;
+    decodeOrError(data, size, { scaleEighths < 1 || scaleEighths > 8 ? 8 : scaleEighths, 0, 0 }, result, error);
+    return error;
+}
+
 DecodedJpeg TJPEGImage::decodeFor(const unsigned char* data, size_t size, int targetWidth, int targetHeight)
 {
     DecodedJpeg decoded;

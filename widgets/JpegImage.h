@@ -48,6 +48,8 @@ public:
     // Decodes at n/8; fills the full size. Throws EInvalidGraphic.
     static PixelBuffer decode(
         const unsigned char* data, size_t size, int scaleEighths, int* fullWidth = nullptr, int* fullHeight = nullptr);
+    // Why the data does not decode at n/8, or "" when it does; never throws. Safe on any thread.
+    static std::string decodeAt(const unsigned char* data, size_t size, int scaleEighths);
     // Decodes at the scale that covers the target; never throws. Safe on any thread.
     static DecodedJpeg decodeFor(const unsigned char* data, size_t size, int targetWidth, int targetHeight);
 

@@ -8,6 +8,8 @@
 #include "support/Cp1250.h"
 #include "widgets/JpegImage.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum TrainingState;
@@ -218,6 +220,8 @@ TEST_F(Presentation, AMissingPhotoShowsTheDefaultPhoto)
     c.photos = false;
     makeWindow(c);
     showFirstTarget();
+    for (const std::string& e : log.entries())
+        EXPECT_NE(e.rfind("Lista zdjęć, których", 0), 0u) << "a missing photo is no damaged one";
     for (int s = 0; s < 4; ++s) {
         EXPECT_TRUE(window->slot(s).photo()->isVisible());
         EXPECT_FALSE(window->slot(s).photo()->picture().graphic() == nullptr);
@@ -240,6 +244,15 @@ TEST_F(Presentation, PhotosCutOffAreLoggedInSlotOrderAndShowTheDefaultPhoto)
         if (e.rfind("Błąd odczytu", 0) == 0)
             logged.push_back(e);
     EXPECT_EQ(logged, expected);
+    // The window's audit named every one of them when it was made.
+    std::vector<std::string> entries = log.entries();
+    auto listing = std::find_if(entries.begin(), entries.end(),
+        [](const std::string& e) { return e.rfind("Lista zdjęć, których nie da się odczytać:", 0) == 0; });
+    ASSERT_NE(listing, entries.end());
+    size_t lines = 0;
+    for (size_t at = listing->find("\nPoziom: "); at != std::string::npos; at = listing->find("\nPoziom: ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 12u) << *listing;
     RESDATFILE file(archivePath);
     std::vector<unsigned char> fallback;
     file.ReadEntry(file.FindEntry("not_found (default).jpg"), fallback);
