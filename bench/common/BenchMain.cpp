@@ -80,9 +80,10 @@ void printRatios(const std::map<std::string, double>& times, const std::map<std:
             std::printf("  %-70s not measured\n", g.label.c_str());
             continue;
         }
-        double ratio = top / bottom;
-        std::printf(
-            "  %-70s %6.2f (goal <= %.2f) %s\n", g.label.c_str(), ratio, g.goal, ratio <= g.goal ? "met" : "MISSED");
+        double ratio = top / bottom, cpuTop = 0, cpuBottom = 0;
+        bool cpu = sum(cpuTimes, g.numerators, cpuTop) && sum(cpuTimes, g.denominators, cpuBottom) && cpuBottom > 0;
+        std::printf("  %-70s %6.2f (goal <= %.2f) %s; CPU time of this process %.2f\n", g.label.c_str(), ratio, g.goal,
+            ratio <= g.goal ? "met" : "MISSED", cpu ? cpuTop / cpuBottom : 0.0);
     }
     for (const std::string& line : notes())
         std::printf("  %s\n", line.c_str());
