@@ -4,6 +4,7 @@
 #include "widgets/ComboBox.h"
 #include "widgets/Form.h"
 #include "widgets/Renderer.h"
+#include "widgets/sdl/X11Desktop.h"
 
 #include <algorithm>
 #include <cstring>
@@ -83,6 +84,9 @@ SdlWindow::SdlWindow(TForm& form, SDL_Window* modalFor)
         SDL_DestroyWindow(m_window);
         throw sdlError("cannot draw in a window");
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0)
+        X11Desktop::tolerateVanishedWindows();
     // A full-screen window covers everything anyway; tying it to the window it was opened
     // from would only invite window managers to treat it as a dialog of that window.
     if (modalFor && !m_fullScreen)

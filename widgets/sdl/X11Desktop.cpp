@@ -10,6 +10,7 @@
 namespace {
 
 XErrorHandler previousHandler = nullptr;
+bool handling = false; // X errors arrive on the one thread that talks to the display
 
 int onXError(Display* display, XErrorEvent* error)
 {
@@ -18,7 +19,13 @@ int onXError(Display* display, XErrorEvent* error)
             int(error->request_code), error->resourceid);
         return 0;
     }
-    return previousHandler ? previousHandler(display, error) : 0;
+    // A handler installed after ours may hand the error back to us; it is passed on once.
+    if (handling || !previousHandler)
+        return 0;
+    handling = true;
+    int result = previousHandler(display, error);
+    handling = false;
+    return result;
 }
 
 } // namespace

@@ -11,7 +11,8 @@ int parseXftDpi(const char* resources);
 
 // Makes an X error about a window or drawable that no longer exists (a race with a window
 // that was just closed) a line on stderr instead of the end of the program; other X errors
-// go to the handler that was there before.
+// go to the handler that was there before. Called again after SDL makes a window, since SDL
+// may put a handler of its own in front.
 void tolerateVanishedWindows();
 
 } // namespace X11Desktop
