@@ -9,6 +9,7 @@
 #include "demo/EmojiFont.h"
 #include "demo/Pictogram.h"
 #include "material/LoadMaterial.h"
+#include "support/CommandLine.h"
 #include "support/Cp1250.h"
 #include "tools/pack/EntryNames.h"
 #include "tools/pack/MaterialCheck.h"
@@ -184,12 +185,21 @@ bool speakMissing(const std::string& espeak, const fs::path& cache, const std::v
 
 int main(int argc, char** argv)
 {
-    if (argc != 8 || std::string(argv[4]) != "--espeak" || std::string(argv[6]) != "--cache") {
-        std::fprintf(stderr, "usage: tavik-demo-material LISTS_DIR PICTOGRAMS OUT_DIR --espeak PATH --cache DIR\n");
-        return 2;
-    }
-    fs::path lists = argv[1], out = argv[3], cache = argv[7];
-    std::string espeak = argv[5];
+    CommandLine line("tavik-demo-material",
+        "tavik-demo-material LISTS_DIR PICTOGRAMS OUT_DIR --espeak PATH --cache DIR",
+        { { "espeak", CommandLine::Argument::Required, "PATH", "the espeak-ng program that speaks the recordings" },
+            { "cache", CommandLine::Argument::Required, "DIR", "a folder that keeps spoken texts between builds" } },
+        "Makes the demo material below OUT_DIR from the lists in LISTS_DIR and the pictogram table\n"
+        "PICTOGRAMS (a step of the build).\n\n"
+        "exit status: 0 made, 1 the table, the font, the speech or a file failed, 2 bad arguments");
+    CommandLine::Result r = line.parse(argc, argv);
+    if (r.exitCode)
+        return *r.exitCode;
+    if (r.operands.size() != 3 || !r.has("espeak") || !r.has("cache"))
+        return line.usageError("expected LISTS_DIR, PICTOGRAMS and OUT_DIR with --espeak and --cache");
+    const std::string pictograms = r.operands[1];
+    fs::path lists = r.operands[0], out = r.operands[2], cache = r.value("cache");
+    std::string espeak = r.value("espeak");
     EmojiFont font;
     std::string error;
     if (!font.open(kFontFamily, error)) {
@@ -197,7 +207,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::map<std::string, Pictogram> table;
-    if (!readTable(argv[2], font, table))
+    if (!readTable(pictograms, font, table))
         return 1;
     fs::create_directories(out);
     for (const char* name : kMaterialListNames)
