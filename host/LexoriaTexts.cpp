@@ -1,5 +1,7 @@
 #include "host/LexoriaTexts.h"
 
+#include "host/TrainingSummary.h"
+
 #include <cstdio>
 
 namespace lextext {
@@ -72,17 +74,6 @@ const char* endReason(TrainingEnd end)
     return "inny powód";
 }
 
-std::string oneDecimal(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    std::string s = text;
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
-}
-
 } // namespace
 
 std::string planFigures(const PlanSummary& summary)
@@ -101,7 +92,7 @@ std::string planFigures(const PlanSummary& summary)
             reasons += (reasons.empty() ? "" : ", ") + std::string(endReason(end)) + ": " + std::to_string(count);
     if (!reasons.empty())
         ends += " (" + reasons + ")";
-    return levels + "\n" + ends + "\nŚredni wynik: " + oneDecimal(summary.meanScore);
+    return levels + "\n" + ends + "\nŚredni wynik: " + summarytext::decimal(summary.meanScore, 1);
 }
 
 } // namespace lextext

@@ -2,6 +2,7 @@
 
 #include "host/ControlParts.h"
 #include "host/LexoriaTexts.h"
+#include "host/TrainingSummary.h"
 #include "host/plan/PlanChart.h"
 #include "host/plan/SimulationOutput.h"
 #include "support/Cp1250.h"
@@ -61,15 +62,6 @@ RecentPatient fromHistory(const std::vector<TrainingRecord>& history)
     if (measured > 0)
         p.reaction = std::clamp(reactions / measured, 0.5, 60.0);
     return p;
-}
-
-std::string decimalText(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    std::string s = text;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
 }
 
 // A number typed by the therapist, with a comma or a point; nothing else around it.
@@ -133,7 +125,7 @@ PlanPreviewDialog::PlanPreviewDialog(TComponent* owner, std::string archive, Set
     };
     const Field fields[] = {
         { lextext::kPlanAccuracy, &m_accuracy, std::to_string(recent.accuracy) },
-        { lextext::kPlanReaction, &m_reaction, decimalText(recent.reaction) },
+        { lextext::kPlanReaction, &m_reaction, summarytext::decimal(recent.reaction, 1) },
         { lextext::kPlanUnanswered, &m_late, std::to_string(recent.unanswered) },
         { lextext::kPlanRuns, &m_runs, "20" },
     };

@@ -7,6 +7,7 @@
 #include "host/report/CsvExport.h"
 #include "host/report/PdfReport.h"
 #include "support/DateTime.h"
+#include "tests/common/TempDir.h"
 #include "widgets/HeadlessBackend.h"
 #include "widgets/Widgets.h"
 
@@ -20,24 +21,6 @@
 namespace {
 
 constexpr int kTrainings = 5000;
-
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lexoria-bench-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 // Five thousand trainings, a few a week over years, with a settings text of a real size.
 const std::vector<TrainingRecord>& trainings()
@@ -126,7 +109,7 @@ BENCHMARK(BM_HistoryViewDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_FloorSyncedWriteOfTheCsvBytes(benchmark::State& state)
 {
-    BenchFolder folder;
+    TempDir folder;
     std::string bytes(trainingsCsv(patient(), trainings()).size(), 'x');
     for (auto _ : state) {
         int fd = ::open(folder.file("floor").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -139,7 +122,7 @@ BENCHMARK(BM_FloorSyncedWriteOfTheCsvBytes)->Unit(benchmark::kMillisecond);
 
 void BM_CsvExport(benchmark::State& state)
 {
-    BenchFolder folder;
+    TempDir folder;
     for (auto _ : state)
         writeTrainingsCsv(folder.file("export.csv"), patient(), trainings());
 }
@@ -147,7 +130,7 @@ BENCHMARK(BM_CsvExport)->Unit(benchmark::kMillisecond);
 
 void BM_PdfReport(benchmark::State& state)
 {
-    BenchFolder folder;
+    TempDir folder;
     ReportInput input;
     input.patient = patient();
     for (const TrainingRecord& r : trainings())

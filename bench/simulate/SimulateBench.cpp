@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -30,17 +29,6 @@ Plan demoPlan()
     plan.patient.reactionSpread = 0.5;
     return plan;
 }
-
-// The module's log goes to a temporary folder, removed at the end.
-struct QuietLog {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavik-bench-simulate";
-    QuietLog()
-    {
-        std::filesystem::create_directories(folder);
-        ::setenv("APPDATA", folder.c_str(), 1);
-    }
-    ~QuietLog() { std::filesystem::remove_all(folder); }
-};
 
 std::vector<SimulatedTraining> simulateAll(const Plan& plan)
 {
@@ -75,7 +63,6 @@ double millisecondsOf(const std::function<void()>& work)
 // Both in each iteration, so that the ratio holds however the machine's speed drifts.
 void BM_HundredSimulatedTrainings(benchmark::State& state)
 {
-    QuietLog log;
     Plan plan = demoPlan();
     double simulated = 0, replayed = 0, minutes = 0;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include "engine/TRN_RESULTS.h"
 #include "host/store/Store.h"
 #include "host/store/TrainingRecord.h"
+#include "tests/common/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -18,24 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lexoria-bench-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 TrainingRecord benchRecord()
 {
@@ -54,7 +37,7 @@ TrainingRecord benchRecord()
 
 void BM_FloorSyncedLineAppend(benchmark::State& state)
 {
-    BenchFolder folder;
+    TempDir folder;
     int fd = ::open(folder.file("lines").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     std::string line(1500, 'x');
     line += '\n';
@@ -70,7 +53,7 @@ BENCHMARK(BM_FloorSyncedLineAppend)->Unit(benchmark::kMillisecond);
 
 void BM_StoreOneRecord(benchmark::State& state)
 {
-    BenchFolder folder;
+    TempDir folder;
     auto store = Store::open(folder.file("bench.db"));
     int64_t patient = store->addPatient("Anna");
     TrainingRecord record = benchRecord();
@@ -99,7 +82,7 @@ struct ThousandTrainings {
             store->addTraining(patient, record);
         }
     }
-    BenchFolder folder;
+    TempDir folder;
     std::string path = folder.file("thousand.db");
     int64_t patient = 0;
 };

@@ -122,7 +122,7 @@ private:
                 open.push_back(s);
         if (open.empty())
             return target;
-        return open[size_t(m_patient.otherSlot(int(open.size()), int(open.size()) + 1))];
+        return open[size_t(m_patient.pick(int(open.size())))];
     }
 
     // The answer lands only while the window still waits on the same target.

@@ -52,10 +52,7 @@ SimulatedAnswer SimulatedPatient::answer(int level)
     return a;
 }
 
-int SimulatedPatient::otherSlot(int target, int count)
+int SimulatedPatient::pick(int count)
 {
-    if (count < 2)
-        return target;
-    int pick = int(m_random() % uint32_t(count - 1));
-    return pick >= target ? pick + 1 : pick;
+    return count > 0 ? int(m_random() % uint32_t(count)) : 0;
 }

@@ -28,8 +28,9 @@ public:
 
     // The answer to a target of the level (1-based, as the user counts it).
     SimulatedAnswer answer(int level);
-    // One of count slots other than the target, for a wrong answer.
-    int otherSlot(int target, int count);
+    // One of count choices (0 when there are none), for the photo of a wrong answer; a draw
+    // is taken even for a single choice, so the answers after it do not shift.
+    int pick(int count);
 
     const PatientModel& model() const { return m_model; }
 

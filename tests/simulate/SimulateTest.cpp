@@ -53,8 +53,9 @@ TEST_F(SimulateTest, AlwaysRightClimbsOneLevelAtEachDecisionAndEndsAboveTheLast)
     for (size_t i = 0; i < t.path.size(); ++i) {
         EXPECT_EQ(t.path[i].decision, 'N') << i;
         EXPECT_EQ(t.path[i].level, std::min<int>(int(i) + 2, 4)) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(t.path[i].seconds, t.path[i - 1].seconds);
+        }
     }
     EXPECT_EQ(t.end, TrainingEnd::AboveLastLevel);
     EXPECT_EQ(t.finalLevel, 4);
