@@ -1,5 +1,7 @@
 #include "media/Media.h"
 
+#include "media/PhotoCache.h"
+
 #include "support/WorkerPool.h"
 #include "widgets/Backend.h"
 #include "widgets/Bitmap.h"
@@ -33,15 +35,33 @@ std::vector<unsigned char> readBlock(const RESDATFILE& file, int32_t index)
     return block;
 }
 
+// The decoding of block for jpeg's target size: the one kept from an earlier screen, or a new
+// one, which is then kept.
+SharedJpeg decodedFor(std::vector<unsigned char> block, const TJPEGImage& jpeg)
+{
+    PhotoCache& cache = PhotoCache::shared();
+    if (std::optional<SharedJpeg> kept = cache.find(block, jpeg.targetWidth(), jpeg.targetHeight()))
+        return *kept;
+    DecodedJpeg decoded = TJPEGImage::decodeFor(block.data(), block.size(), jpeg.targetWidth(), jpeg.targetHeight());
+    SharedJpeg shared = SharedJpeg::from(std::move(block), std::move(decoded));
+    cache.keep(shared, jpeg.targetWidth(), jpeg.targetHeight());
+    return shared;
+}
+
+TJPEGImage& newJpegFor(TImage& image)
+{
+    TJPEGImage& jpeg = image.picture().replaceWith<TJPEGImage>();
+    if (image.stretch())
+        jpeg.setTargetSize(image.width(), image.height());
+    return jpeg;
+}
+
 } // namespace
 
 int32_t LoadJpegAt(const RESDATFILE& file, int32_t index, TImage& image)
 {
-    std::vector<unsigned char> block = readBlock(file, index);
-    TJPEGImage& jpeg = image.picture().replaceWith<TJPEGImage>();
-    if (image.stretch())
-        jpeg.setTargetSize(image.width(), image.height());
-    jpeg.loadFromMemory(block.data(), block.size());
+    TJPEGImage& jpeg = newJpegFor(image);
+    jpeg.adopt(decodedFor(readBlock(file, index), jpeg)); // raises the decoding error
     image.picture().changed();
     return 1;
 }
@@ -51,25 +71,34 @@ void LoadJpegsAt(const RESDATFILE& file, std::vector<JpegLoad>& loads)
     struct Work {
         std::vector<unsigned char> block;
         TJPEGImage* jpeg = nullptr;
+        std::optional<SharedJpeg> kept;
         DecodedJpeg decoded;
     };
+    PhotoCache& cache = PhotoCache::shared();
     std::vector<Work> work(loads.size());
+    std::vector<size_t> toDecode;
     for (size_t i = 0; i < loads.size(); ++i) {
-        work[i].block = readBlock(file, loads[i].index);
-        TImage& image = *loads[i].image;
-        work[i].jpeg = &image.picture().replaceWith<TJPEGImage>();
-        if (image.stretch())
-            work[i].jpeg->setTargetSize(image.width(), image.height());
+        Work& w = work[i];
+        w.block = readBlock(file, loads[i].index);
+        w.jpeg = &newJpegFor(*loads[i].image);
+        w.kept = cache.find(w.block, w.jpeg->targetWidth(), w.jpeg->targetHeight());
+        if (!w.kept)
+            toDecode.push_back(i);
     }
     // Only the decoding runs on the workers: it touches nothing but its own block and pixels.
-    WorkerPool::shared().run(work.size(), [&work](size_t i) {
-        Work& w = work[i];
+    WorkerPool::shared().run(toDecode.size(), [&work, &toDecode](size_t k) {
+        Work& w = work[toDecode[k]];
         w.decoded
             = TJPEGImage::decodeFor(w.block.data(), w.block.size(), w.jpeg->targetWidth(), w.jpeg->targetHeight());
     });
     for (size_t i = 0; i < loads.size(); ++i) {
+        Work& w = work[i];
+        if (!w.kept) {
+            w.kept = SharedJpeg::from(std::move(w.block), std::move(w.decoded));
+            cache.keep(*w.kept, w.jpeg->targetWidth(), w.jpeg->targetHeight());
+        }
         try {
-            work[i].jpeg->adopt(std::move(work[i].block), std::move(work[i].decoded));
+            w.jpeg->adopt(*w.kept);
             loads[i].image->picture().changed();
             loads[i].result = 1;
         } catch (const EInvalidGraphic& e) {

@@ -197,39 +197,65 @@ void TJPEGImage::loadFromMemory(const unsigned char* data, size_t size)
     adopt(std::move(copy), std::move(decoded));
 }
 
+SharedJpeg SharedJpeg::from(std::vector<unsigned char> data, DecodedJpeg decoded)
+{
+    SharedJpeg shared;
+    shared.data = std::make_shared<const std::vector<unsigned char>>(std::move(data));
+    if (decoded.isDecoded())
+        shared.pixels = std::make_shared<const PixelBuffer>(std::move(decoded.pixels));
+    shared.fullWidth = decoded.fullWidth;
+    shared.fullHeight = decoded.fullHeight;
+    shared.scale = decoded.scale;
+    shared.error = std::move(decoded.error);
+    return shared;
+}
+
 void TJPEGImage::adopt(std::vector<unsigned char> data, DecodedJpeg decoded)
 {
+    adopt(SharedJpeg::from(std::move(data), std::move(decoded)));
+}
+
+void TJPEGImage::adopt(const SharedJpeg& decoded)
+{
     m_cache = PixelBuffer();
-    if (!decoded.isDecoded()) {
-        m_data.clear();
+    if (!decoded.isDecoded() || !decoded.pixels) {
+        m_data.reset();
         m_fullWidth = m_fullHeight = 0;
-        m_pixels = PixelBuffer();
+        m_pixels.reset();
         throw EInvalidGraphic(decoded.error);
     }
-    m_data = std::move(data);
-    m_pixels = std::move(decoded.pixels);
+    m_data = decoded.data;
+    m_pixels = decoded.pixels;
     m_scale = decoded.scale;
     m_fullWidth = decoded.fullWidth;
     m_fullHeight = decoded.fullHeight;
 }
 
+const PixelBuffer& TJPEGImage::decoded() const
+{
+    static const PixelBuffer empty;
+    return m_pixels ? *m_pixels : empty;
+}
+
 void TJPEGImage::draw(PixelBuffer& buffer, const TRect& dest, const TRect& clip) const
 {
-    if (m_pixels.isEmpty())
+    if (!m_pixels || m_pixels->isEmpty())
         return;
-    bool tooCoarse = m_scale < 8 && (m_pixels.width() < dest.width() || m_pixels.height() < dest.height());
+    const PixelBuffer& pixels = *m_pixels;
+    bool tooCoarse = m_scale < 8 && (pixels.width() < dest.width() || pixels.height() < dest.height());
     // A finer decoding that would pass the size limit is not tried: the coarser pixels serve.
     int finer = tooCoarse
         ? cappedScale(m_fullWidth, m_fullHeight, scaleFor(m_fullWidth, m_fullHeight, dest.width(), dest.height()))
         : m_scale;
-    if (finer > m_scale) {
+    if (finer > m_scale && m_data) {
         try {
-            m_pixels = decode(m_data.data(), m_data.size(), finer);
+            // A new buffer of this image's own: images that share the coarser one keep it.
+            m_pixels = std::make_shared<const PixelBuffer>(decode(m_data->data(), m_data->size(), finer));
             m_scale = finer;
             m_cache = PixelBuffer();
         } catch (const EInvalidGraphic&) {
             // It decoded once; should it fail now, the coarser pixels still serve.
         }
     }
-    stretchPixels(m_pixels, m_cache, buffer, dest, clip);
+    stretchPixels(*m_pixels, m_cache, buffer, dest, clip);
 }

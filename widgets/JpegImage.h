@@ -2,6 +2,7 @@
 
 #include "widgets/Graphic.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,21 @@ struct DecodedJpeg {
     std::string error; // empty when decoded
 
     bool isDecoded() const { return error.empty(); }
+};
+
+// A decoding that several images may show at once: the compressed data and the pixels are
+// shared and never change, so a picture decoded once can go into any number of images.
+struct SharedJpeg {
+    std::shared_ptr<const std::vector<unsigned char>> data;
+    std::shared_ptr<const PixelBuffer> pixels; // null when the data did not decode
+    int fullWidth = 0;
+    int fullHeight = 0;
+    int scale = 8;
+    std::string error; // empty when decoded
+
+    bool isDecoded() const { return error.empty(); }
+    // Takes the data and its decoding (decodeFor) over.
+    static SharedJpeg from(std::vector<unsigned char> data, DecodedJpeg decoded);
 };
 
 // A JPEG picture decoded from memory with libjpeg-turbo. A decoding error, a picture cut off
@@ -36,11 +52,13 @@ public:
     // Takes a picture decoded elsewhere from data (decodeFor with this image's target size).
     // Throws EInvalidGraphic with its error when it did not decode, the image left empty.
     void adopt(std::vector<unsigned char> data, DecodedJpeg decoded);
+    // The same with a decoding that other images may share.
+    void adopt(const SharedJpeg& decoded);
 
     int targetWidth() const { return m_targetWidth; } // 0 when none is set
     int targetHeight() const { return m_targetHeight; }
     int scaleEighths() const { return m_scale; } // the scale of the decoded pixels: 1, 2, 4 or 8
-    const PixelBuffer& decoded() const { return m_pixels; }
+    const PixelBuffer& decoded() const;
 
     // The smallest of 1, 2, 4 and 8 (of n/8) whose scaled size still covers the target (8 when
     // none is set).
@@ -54,12 +72,12 @@ public:
     static DecodedJpeg decodeFor(const unsigned char* data, size_t size, int targetWidth, int targetHeight);
 
 private:
-    std::vector<unsigned char> m_data;
+    std::shared_ptr<const std::vector<unsigned char>> m_data;
     int m_fullWidth = 0;
     int m_fullHeight = 0;
     int m_targetWidth = 0;
     int m_targetHeight = 0;
     mutable int m_scale = 8;
-    mutable PixelBuffer m_pixels;
+    mutable std::shared_ptr<const PixelBuffer> m_pixels; // null when empty
     mutable PixelBuffer m_cache;
 };
