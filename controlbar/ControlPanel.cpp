@@ -137,14 +137,18 @@ void ControlPanel::ShowFeedback(FeedbackKind feedback)
 }
 
 // The largest size at which the longest feedback text stays within about 58 % of each side.
-void ControlPanel::sizeFeedbackLabel(TLabel& label) const
+void ControlPanel::sizeFeedbackLabel(TLabel& label)
 {
     int maxHeight = int(height() - 7 * double(margin) * height());
     int maxWidth = int(width() - 7 * double(margin) * width());
-    int size = 1;
-    while (label.width() < maxWidth && label.height() < maxHeight && size < kLargestSize)
-        label.font().setSize(++size);
-    label.font().setSize(size - 1);
+    FeedbackSize& found = m_feedbackSize;
+    if (found.maxWidth != maxWidth || found.maxHeight != maxHeight || found.bold != boldFeedback) {
+        int size = 1;
+        while (label.width() < maxWidth && label.height() < maxHeight && size < kLargestSize)
+            label.font().setSize(++size);
+        found = { maxWidth, maxHeight, boldFeedback, size - 1 };
+    }
+    label.font().setSize(found.size);
 }
 
 void ControlPanel::RemoveFeedback()

@@ -104,5 +104,14 @@ public:
 private:
     TControl* itemOfSlot(int slot) const;
     void forgetItems();
-    void sizeFeedbackLabel(TLabel& label) const;
+    void sizeFeedbackLabel(TLabel& label);
+
+    // The size sizeFeedbackLabel found last, and what it depends on: feedback comes after
+    // every answer, and the search measures the text at every size up to the one that fits.
+    struct FeedbackSize {
+        int maxWidth = -1;
+        int maxHeight = -1;
+        bool bold = false;
+        int size = 0;
+    } m_feedbackSize;
 };
