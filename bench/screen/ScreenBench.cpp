@@ -1,5 +1,6 @@
 #include "bench/common/Ratios.h"
 #include "engine/TrainingState.h"
+#include "media/PhotoCache.h"
 #include "screen/Slot.h"
 #include "screen/TTavikMainForm.h"
 #include "settings/TTavikPanelForm.h"
@@ -114,19 +115,34 @@ void BM_ThirtyMinuteTraining(benchmark::State& state)
 BENCHMARK(BM_ThirtyMinuteTraining)->Unit(benchmark::kMillisecond);
 
 // One new screen at 1920 x 1080: the generation, six photos decoded for their panels, the
-// captions and the sentence fitted.
-void BM_NewScreenOfSixPhotos(benchmark::State& state)
+// captions and the sentence fitted. Every photo is new to the screen (none kept from an
+// earlier one); the second benchmark shows the same photos again, as a level does.
+template <bool shownBefore> void newScreens(benchmark::State& state)
 {
     Setup s(1920, 1080, 6);
     s.window->show();
     EventLoop::runUntil([&] {
         return s.window->engine.task.state == TrainingState::Answering && s.window->centerPanel()->isVisible();
     });
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (!shownBefore)
+            PhotoCache::shared().clear();
         s.window->NewScreen();
+    }
     s.window->close();
 }
+
+void BM_NewScreenOfSixPhotos(benchmark::State& state)
+{
+    newScreens<false>(state);
+}
 BENCHMARK(BM_NewScreenOfSixPhotos)->Unit(benchmark::kMillisecond);
+
+void BM_NewScreenOfSixPhotosShownBefore(benchmark::State& state)
+{
+    newScreens<true>(state);
+}
+BENCHMARK(BM_NewScreenOfSixPhotosShownBefore)->Unit(benchmark::kMillisecond);
 
 // The decoding alone of the six photos of such a screen, at the scale their panels need: on
 // the worker pool as the window does it (the floor of a new screen), and one after another.

@@ -1,7 +1,10 @@
-// 100 simulated thirty-minute trainings on the demo material, and as the floor the same
-// trainings with the same clicks scripted in advance (the window's own cost without a patient
-// that watches it). The ratio is printed as a counter.
+// 100 simulated thirty-minute trainings on the demo material, on one processor (the goal is
+// two seconds), and as the floor the same trainings with the same clicks scripted in advance
+// (the window's own cost without a patient that watches it). Each starts with no photo
+// decoded yet, as a plan preview does in its own process.
+#include "bench/common/Ratios.h"
 #include "host/simulate/PlanSimulation.h"
+#include "media/PhotoCache.h"
 #include "screen/TTavikMainForm.h"
 #include "settings/TTavikPanelForm.h"
 #include "widgets/HeadlessBackend.h"
@@ -11,12 +14,33 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <sched.h>
 
 namespace {
 
 constexpr int kRuns = 100;
+constexpr double kGoalSeconds = 2.0;
+
+// Before main, so that the worker pool too is made on that one processor.
+struct OneProcessor {
+    OneProcessor()
+    {
+        cpu_set_t all;
+        if (sched_getaffinity(0, sizeof all, &all) != 0)
+            return;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &all)) {
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(cpu, &one);
+                sched_setaffinity(0, sizeof one, &one);
+                return;
+            }
+    }
+} oneProcessor;
 
 Plan demoPlan()
 {
@@ -67,7 +91,9 @@ void BM_HundredSimulatedTrainings(benchmark::State& state)
     double simulated = 0, replayed = 0, minutes = 0;
     for (auto _ : state) {
         std::vector<SimulatedTraining> runs;
+        PhotoCache::shared().clear();
         simulated += millisecondsOf([&] { runs = simulateAll(plan); });
+        PhotoCache::shared().clear();
         replayed += millisecondsOf([&] {
             for (const SimulatedTraining& r : runs)
                 replay(plan, r);
@@ -81,6 +107,12 @@ void BM_HundredSimulatedTrainings(benchmark::State& state)
     state.counters["scripted_ms"] = replayed / n;
     state.counters["ratio"] = simulated / replayed;
     state.counters["virtual_minutes_per_run"] = minutes / kRuns;
+    double seconds = simulated / n / 1000;
+    char line[160];
+    std::snprintf(line, sizeof line,
+        "100 simulated thirty-minute trainings on one processor: %.2f s (goal <= %.0f s) %s", seconds, kGoalSeconds,
+        seconds <= kGoalSeconds ? "met" : "MISSED");
+    benchNote(line);
 }
 BENCHMARK(BM_HundredSimulatedTrainings)->Unit(benchmark::kMillisecond)->Iterations(2);
 
