@@ -9,6 +9,19 @@ namespace {
 
 const char* const kModule = "lxr_Tavik";
 
+// The entry of a photo, found as written or else with its blanks as "_"; -1 when neither is
+// there. name is left holding the last name looked up. A picture without a blank has only the
+// one name, so it is looked up once.
+int32_t findPhoto(const RESDATFILE& dataFile, const std::string& picture, std::string& name)
+{
+    entrynames::assignPhoto(name, picture);
+    int32_t index = dataFile.FindEntry(name);
+    if (index >= 0 || picture.find(' ') == std::string::npos)
+        return index;
+    entrynames::blanksToUnderscores(name);
+    return dataFile.FindEntry(name);
+}
+
 // Calls report(level, set, name) for every missing photo and recording of the material, in
 // order, building each name in one reused buffer.
 template <typename Report>
@@ -23,12 +36,8 @@ void forEachMissing(const RESDATFILE& dataFile, const CVektorPoziomow& material,
             for (const CElement& e : sets[i].elements) {
                 if (e.picture.empty())
                     continue;
-                entrynames::assignPhoto(name, e.picture);
-                if (dataFile.FindEntry(name) < 0) {
-                    entrynames::blanksToUnderscores(name);
-                    if (dataFile.FindEntry(name) < 0)
-                        report(level, set, name);
-                }
+                if (findPhoto(dataFile, e.picture, name) < 0)
+                    report(level, set, name);
                 if (e.sound.empty())
                     continue;
                 entrynames::assignRecording(name, e.sound);
@@ -93,12 +102,7 @@ std::vector<PresentPhoto> findPresentPhotos(const RESDATFILE& dataFile, const CV
             for (const CElement& e : sets[i].elements) {
                 if (e.picture.empty())
                     continue;
-                entrynames::assignPhoto(name, e.picture);
-                int32_t index = dataFile.FindEntry(name);
-                if (index < 0) {
-                    entrynames::blanksToUnderscores(name);
-                    index = dataFile.FindEntry(name);
-                }
+                int32_t index = findPhoto(dataFile, e.picture, name);
                 if (index < 0 || seen[size_t(index)])
                     continue;
                 seen[size_t(index)] = true;

@@ -6,7 +6,9 @@ namespace entrynames {
 
 void blanksToUnderscores(std::string& name)
 {
-    std::replace(name.begin(), name.end(), ' ', '_');
+    // Every character is written back, so the loop has no branch to mispredict on the blanks
+    // of a name and the compiler can turn it into vector instructions.
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c == ' ' ? '_' : c; });
 }
 
 void assignPhoto(std::string& name, const std::string& picture)

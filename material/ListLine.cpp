@@ -4,8 +4,8 @@ namespace listline {
 
 namespace {
 
-const std::string kSie = "si\xEA"; // "się"
-const std::string kNoAnswer = "< brak >";
+constexpr std::string_view kSie = "si\xEA"; // "się"
+constexpr std::string_view kNoAnswer = "< brak >";
 
 struct Split {
     std::string_view first;
@@ -30,6 +30,15 @@ std::string joined(std::string_view a, std::string_view b)
     return out;
 }
 
+// Trims text where it stands, so that a field built up in place needs no second copy.
+void trimInPlace(std::string& text)
+{
+    std::string_view kept = trimmedView(text);
+    size_t begin = static_cast<size_t>(kept.data() - text.data());
+    text.erase(begin + kept.size());
+    text.erase(0, begin);
+}
+
 // The first open and the first close delimiter of a text. They make a pair only when the text
 // holds both and the close comes after the open; a line with them the other way round is
 // treated as one without the pair, so no text is taken from outside them.
@@ -38,7 +47,7 @@ struct Pair {
     size_t open = 0;
     size_t close = 0;
 
-    std::string inside(std::string_view text) const { return std::string(text.substr(open + 1, close - open - 1)); }
+    std::string_view inside(std::string_view text) const { return text.substr(open + 1, close - open - 1); }
 };
 
 Pair findPair(std::string_view text, char open, char close)
@@ -50,17 +59,11 @@ Pair findPair(std::string_view text, char open, char close)
     return pair;
 }
 
-std::string removeAll(std::string text, char c)
-{
-    std::erase(text, c);
-    return text;
-}
-
 // The text with the part from cut to resume (exclusive) replaced by middle.
 std::string spliced(std::string_view text, size_t cut, std::string_view middle, size_t resume)
 {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() - (resume - cut) + middle.size());
     out.append(text.substr(0, cut)).append(middle).append(text.substr(resume));
     return out;
 }
@@ -99,19 +102,36 @@ void fillSquareBrackets(CElement& e, std::string_view body, std::string& setName
     e.bracket = square.inside(body);
     char mark = square.open >= 2 ? body[square.open - 2] : '\0';
     if (mark == '?' || mark == '!')
-        setName = trim(body.substr(0, square.open - 2)) + " " + mark;
+        setName.assign(trimmedView(body.substr(0, square.open - 2))).append(1, ' ').append(1, mark);
     else
-        setName = trim(body.substr(0, square.open));
-    e.picture = trim(body.substr(square.close + 1));
+        setName.assign(trimmedView(body.substr(0, square.open)));
+    e.picture = trimmedView(body.substr(square.close + 1));
 }
 
-std::string spokenSentence(const CElement& e)
+// Every " ," of text as ",". The two characters differ, so no two occurrences overlap and one
+// pass from the left finds them all.
+void dropBlanksBeforeCommas(std::string& text)
 {
-    std::string sound;
+    size_t kept = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ',')
+            continue;
+        text[kept++] = text[i];
+    }
+    text.resize(kept);
+}
+
+// The spoken sentence: before, verb and after without full stops, blanks before commas,
+// question and exclamation marks, in that order, built in the one string it ends in.
+void fillSpokenSentence(CElement& e)
+{
+    std::string& sound = e.sound;
     sound.reserve(e.before.size() + e.verb.size() + e.after.size() + 2);
     sound.append(e.before).append(" ").append(e.verb).append(" ").append(e.after);
-    sound = replaceAll(removeAll(std::move(sound), '.'), " ,", ",");
-    return trim(removeAll(removeAll(std::move(sound), '?'), '!'));
+    std::erase(sound, '.');
+    dropBlanksBeforeCommas(sound);
+    std::erase_if(sound, [](char c) { return c == '?' || c == '!'; });
+    trimInPlace(sound);
 }
 
 } // namespace
@@ -169,9 +189,9 @@ CElement sentenceElement(std::string_view body, std::string& setName)
 {
     CElement e;
     if (size_t hash = body.find('#'); hash != std::string_view::npos)
-        e.tag = trim(body.substr(hash + 1));
+        e.tag = trimmedView(body.substr(hash + 1));
     if (Pair braces = findPair(body, '{', '}'); braces.found) {
-        e.answer = trim(braces.inside(body));
+        e.answer = trimmedView(braces.inside(body));
         body = body.substr(0, braces.open);
     }
     if (e.answer.empty())
@@ -179,16 +199,16 @@ CElement sentenceElement(std::string_view body, std::string& setName)
     std::string withoutAngles; // the body once the angle brackets are taken out
     if (Pair angle = findPair(body, '<', '>'); angle.found) {
         e.verb = angle.inside(body);
-        e.before = trim(body.substr(0, angle.open));
+        e.before = trimmedView(body.substr(0, angle.open));
         size_t square = body.find('[');
         if (square != std::string_view::npos && square > angle.close)
-            e.after = trim(body.substr(angle.close + 1, square - angle.close - 1));
+            e.after = trimmedView(body.substr(angle.close + 1, square - angle.close - 1));
         withoutAngles = spliced(body, angle.open, e.verb, angle.close + 1);
         body = withoutAngles;
     }
     fillSquareBrackets(e, body, setName);
     e.text = e.verb;
-    e.sound = spokenSentence(e);
+    fillSpokenSentence(e);
     return e;
 }
 
@@ -196,18 +216,21 @@ CElement verbElement(std::string_view body, std::string tag)
 {
     CElement e;
     if (size_t slash = body.find('/'); slash != std::string_view::npos) {
-        e.picture = trim(body.substr(slash + 1));
+        e.picture = trimmedView(body.substr(slash + 1));
         body = body.substr(0, slash);
     }
     e.text = body;
     if (Pair parens = findPair(body, '(', ')'); parens.found) {
         e.after = parens.inside(body);
-        e.verb = trim(spliced(body, parens.open, "", parens.close + 1));
+        e.verb = spliced(body, parens.open, "", parens.close + 1);
+        trimInPlace(e.verb);
     } else {
-        e.verb = trim(body);
+        e.verb = trimmedView(body);
     }
-    if (e.picture.empty())
-        e.picture = trim(joined(e.verb, e.after));
+    if (e.picture.empty()) {
+        e.picture = joined(e.verb, e.after);
+        trimInPlace(e.picture);
+    }
     e.sound = e.verb;
     e.tag = std::move(tag);
     return e;
