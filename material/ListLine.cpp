@@ -173,21 +173,18 @@ std::string_view body(std::string_view line)
     return trimmedView(dot == std::string_view::npos ? line : line.substr(dot + 1));
 }
 
-CElement expressionElement(std::string_view body, int levelInFile, std::string tag)
+void fillExpression(CElement& e, std::string_view body, int levelInFile, std::string tag)
 {
-    CElement e;
     if (levelInFile >= 1 && levelInFile <= 4)
         fillFirstWordFirst(e, body);
     else if (levelInFile >= 5 && levelInFile <= 13)
         fillVerbFirst(e, body);
     e.text = body;
     e.tag = std::move(tag);
-    return e;
 }
 
-CElement sentenceElement(std::string_view body, std::string& setName)
+void fillSentence(CElement& e, std::string_view body, std::string& setName)
 {
-    CElement e;
     if (size_t hash = body.find('#'); hash != std::string_view::npos)
         e.tag = trimmedView(body.substr(hash + 1));
     if (Pair braces = findPair(body, '{', '}'); braces.found) {
@@ -209,12 +206,10 @@ CElement sentenceElement(std::string_view body, std::string& setName)
     fillSquareBrackets(e, body, setName);
     e.text = e.verb;
     fillSpokenSentence(e);
-    return e;
 }
 
-CElement verbElement(std::string_view body, std::string tag)
+void fillVerb(CElement& e, std::string_view body, std::string tag)
 {
-    CElement e;
     if (size_t slash = body.find('/'); slash != std::string_view::npos) {
         e.picture = trimmedView(body.substr(slash + 1));
         body = body.substr(0, slash);
@@ -233,6 +228,26 @@ CElement verbElement(std::string_view body, std::string tag)
     }
     e.sound = e.verb;
     e.tag = std::move(tag);
+}
+
+CElement expressionElement(std::string_view body, int levelInFile, std::string tag)
+{
+    CElement e;
+    fillExpression(e, body, levelInFile, std::move(tag));
+    return e;
+}
+
+CElement sentenceElement(std::string_view body, std::string& setName)
+{
+    CElement e;
+    fillSentence(e, body, setName);
+    return e;
+}
+
+CElement verbElement(std::string_view body, std::string tag)
+{
+    CElement e;
+    fillVerb(e, body, std::move(tag));
     return e;
 }
 

@@ -32,6 +32,12 @@ CElement sentenceElement(std::string_view body, std::string& setName);
 // A verb line: verb, an optional parenthesised complement, an optional "/" and picture.
 CElement verbElement(std::string_view body, std::string tag);
 
+// The same derivations written into e, a new and empty element, where it is to stay: the
+// loader fills the element of each set in place instead of moving nine strings into it.
+void fillExpression(CElement& e, std::string_view body, int levelInFile, std::string tag);
+void fillSentence(CElement& e, std::string_view body, std::string& setName);
+void fillVerb(CElement& e, std::string_view body, std::string tag);
+
 // text with every occurrence of from replaced by to, in one pass from the left.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -153,7 +153,7 @@ public:
 private:
     void startLevel(int32_t kind, size_t setsAhead);
     void addElementLine(std::string_view line, int32_t kind);
-    CElement element(std::string_view body, int32_t kind);
+    void fillElement(CElement& e, std::string_view body, int32_t kind);
 
     CVektorPoziomow& m_material;
     LevelCounts& m_counts;
@@ -205,11 +205,13 @@ void ListLoader::addElementLine(std::string_view line, int32_t kind)
     // line would land in the last level of the list before it.
     if (m_fileLevel < 0)
         return;
-    CElement filled = element(listline::body(line), kind);
     CZestaw* set = m_material.appendNewSet(m_counts.realIndex(kind, m_fileLevel));
-    if (!set)
+    if (!set) {
+        CElement unplaced; // read all the same, for the sentence name it passes on
+        fillElement(unplaced, listline::body(line), kind);
         return;
-    set->elements[0] = std::move(filled);
+    }
+    fillElement(set->elements[0], listline::body(line), kind);
     set->elementCount = 1;
     set->kindCode = kind + 1;
     // Expressions come first and never set a name, so theirs stays empty; verbs clear it.
@@ -218,15 +220,18 @@ void ListLoader::addElementLine(std::string_view line, int32_t kind)
     set->name = m_setName;
 }
 
-CElement ListLoader::element(std::string_view body, int32_t kind)
+void ListLoader::fillElement(CElement& e, std::string_view body, int32_t kind)
 {
     switch (kind) {
     case MaterialKind::Expressions:
-        return listline::expressionElement(body, m_fileLevel + 1, m_groups.next());
+        listline::fillExpression(e, body, m_fileLevel + 1, m_groups.next());
+        break;
     case MaterialKind::Sentences:
-        return listline::sentenceElement(body, m_setName);
+        listline::fillSentence(e, body, m_setName);
+        break;
     default:
-        return listline::verbElement(body, m_groups.next());
+        listline::fillVerb(e, body, m_groups.next());
+        break;
     }
 }
 
