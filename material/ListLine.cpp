@@ -108,29 +108,25 @@ void fillSquareBrackets(CElement& e, std::string_view body, std::string& setName
     e.picture = trimmedView(body.substr(square.close + 1));
 }
 
-// Every " ," of text as ",". The two characters differ, so no two occurrences overlap and one
-// pass from the left finds them all.
-void dropBlanksBeforeCommas(std::string& text)
-{
-    size_t kept = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ',')
-            continue;
-        text[kept++] = text[i];
-    }
-    text.resize(kept);
-}
-
-// The spoken sentence: before, verb and after without full stops, blanks before commas,
-// question and exclamation marks, in that order, built in the one string it ends in.
+// The spoken sentence: before, verb and after without their full stops, then without question
+// and exclamation marks and without a blank right before a comma (a comma that followed a full
+// stop counts too), trimmed. One pass after the full stops, in the string it ends in.
 void fillSpokenSentence(CElement& e)
 {
     std::string& sound = e.sound;
     sound.reserve(e.before.size() + e.verb.size() + e.after.size() + 2);
     sound.append(e.before).append(" ").append(e.verb).append(" ").append(e.after);
     std::erase(sound, '.');
-    dropBlanksBeforeCommas(sound);
-    std::erase_if(sound, [](char c) { return c == '?' || c == '!'; });
+    char* text = sound.data();
+    size_t size = sound.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < size; ++i) {
+        char c = text[i];
+        bool dropped = c == '?' || c == '!' || (c == ' ' && i + 1 < size && text[i + 1] == ',');
+        if (!dropped)
+            text[kept++] = c;
+    }
+    sound.resize(kept);
     trimInPlace(sound);
 }
 

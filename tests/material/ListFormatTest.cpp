@@ -195,6 +195,18 @@ TEST(ListFormat, SentenceLines)
         { "9. ?[x] y", { .bracket = "x", .picture = "y", .answer = "< brak >" }, "?" },
         { "10. Kot <śpi>", { .text = "śpi", .verb = "śpi", .before = "Kot", .sound = "Kot śpi", .answer = "< brak >" },
             "carried" },
+        // Full stops go first, so "., " leaves a blank before a comma that is then dropped; the
+        // question mark goes last, so the blank it stood behind stays.
+        { "11. Tak ., <je> zupę ?, już [x] y",
+            { .text = "je",
+                .verb = "je",
+                .before = "Tak .,",
+                .after = "zupę ?, już",
+                .bracket = "x",
+                .picture = "y",
+                .sound = "Tak, je zupę , już",
+                .answer = "< brak >" },
+            "Tak ., je zupę ?, już" },
     };
     for (const Case& c : cases) {
         Loaded l = load("", "POZIOM\n1. Pies <je> [a] b\n" + c.line + "\n", "");
