@@ -6,6 +6,11 @@
 
 namespace lextext {
 
+std::string noneMatches(const std::string& search)
+{
+    return "Nikt nie pasuje do „" + search + "”.";
+}
+
 std::string confirmQuit()
 {
     return "Zamknąć program Lexoria?";

@@ -48,6 +48,13 @@ std::string planFieldOutOfRange(const std::string& caption, int min, int max);
 // The figures of the runs: final levels, runs ended before the training time and why, mean score.
 std::string planFigures(const PlanSummary& summary);
 
+// The hint in the patients list when it shows no one.
+inline constexpr const char* kNoPatients
+    = "Nie ma jeszcze pacjentów. Dodaj pierwszego przyciskiem „Dodaj pacjenta” (Ctrl+N).";
+inline constexpr const char* kAllArchived
+    = "Wszyscy pacjenci są w archiwum. Zaznacz „Pokaż zarchiwizowanych”, aby ich zobaczyć.";
+std::string noneMatches(const std::string& search);
+
 // Questions and messages.
 std::string confirmQuit();
 std::string confirmArchive(const std::string& name);

@@ -7,6 +7,7 @@
 #include "host/TrainingSummary.h"
 #include "support/Cp1250.h"
 
+#include <algorithm>
 #include <string_view>
 
 using namespace parts;
@@ -16,6 +17,9 @@ namespace {
 constexpr int kListWidth = 600;
 constexpr int kButtonLeft = kMargin + kListWidth + kMargin;
 constexpr int kButtonWidth = 220;
+constexpr int kListTop = kMargin + kRowHeight + kGap + 26;
+constexpr int kHintInset = 24;
+constexpr size_t kHintSearchLength = 40; // of the typed text quoted in the hint
 
 // Folds a UTF-8 text for a search that ignores case and the Polish marks: "lucja" and "ŁUCJA"
 // both find "Łucja", as therapists often type names without the Polish keyboard.
@@ -68,9 +72,20 @@ PatientListPage::PatientListPage(TComponent* owner, Caseload& caseload)
     label(*this, "Pacjent", kMargin + 4, kMargin + kRowHeight + kGap);
     label(*this, "Ostatni trening", kMargin + 4 + 300, kMargin + kRowHeight + kGap);
     label(*this, "Wynik", kMargin + 4 + 480, kMargin + kRowHeight + kGap);
-    m_list = listBox(*this, Bounds(kMargin, kMargin + kRowHeight + kGap + 26, kListWidth, 16 * kRowHeight + 4));
+    m_list = listBox(*this, Bounds(kMargin, kListTop, kListWidth, 16 * kRowHeight + 4));
     m_list->setName("Patients");
     m_list->setColumnWidths({ 300, 180 });
+    // Inside the list, so that it paints over the list's white and goes with it.
+    m_emptyHint = new TLabel(this);
+    m_emptyHint->setParent(m_list);
+    m_emptyHint->setName("EmptyHint");
+    m_emptyHint->setShowAccelChar(false);
+    m_emptyHint->setTransparent(true);
+    m_emptyHint->setAutoSize(false);
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->setAlignment(TAlignment::taCenter);
+    m_emptyHint->setBounds(kHintInset, kHintInset, kListWidth - 2 * kHintInset, 3 * kRowHeight);
+    m_emptyHint->hide();
 
     int top = kMargin;
     auto next = [&top](int extra = 0) {
@@ -129,6 +144,39 @@ void PatientListPage::refill(int64_t selectId)
     m_list->setItems(rows);
     m_list->setItemIndex(index >= 0 ? index : (rows.empty() ? -1 : 0));
     updateButtons();
+    updateHint();
+}
+
+// A list with no row says why: no patient yet, everyone archived, or no one matching the search.
+void PatientListPage::updateHint()
+{
+    if (!m_shown.empty()) {
+        m_emptyHint->hide();
+        return;
+    }
+    std::string search = m_search->text();
+    std::string hint;
+    if (!folded(cp1250::toUtf8(search)).empty()) {
+        if (search.size() > kHintSearchLength)
+            search = search.substr(0, kHintSearchLength) + cp1250::fromUtf8("…");
+        hint = lextext::noneMatches(cp1250::toUtf8(search));
+    } else if (!m_showArchived->checked() && !m_caseload.patients(true).empty())
+        hint = lextext::kAllArchived;
+    else
+        hint = lextext::kNoPatients;
+    TFont font = m_list->font(); // the list's text, greyed (still above 4.5:1 on white)
+    font.setColor(clGrayText);
+    m_emptyHint->setFont(font);
+    m_emptyHint->setCaption(cp1250::fromUtf8(hint));
+    m_emptyHint->show();
+}
+
+// The list reaches down to the page's bottom margin.
+void PatientListPage::resized()
+{
+    TPanel::resized();
+    if (m_list)
+        m_list->setBounds(kMargin, kListTop, kListWidth, std::max(3 * kRowHeight, height() - kListTop - kMargin));
 }
 
 const Patient* PatientListPage::selected() const

@@ -34,17 +34,24 @@ public:
     TButton* addButton() const { return m_add; }
     TButton* closeButton() const { return m_close; }
     TCheckBox* archivedToggle() const { return m_showArchived; }
+    // The hint shown in the list when it has no row (hidden otherwise).
+    TLabel* emptyHint() const { return m_emptyHint; }
 
     std::function<void(int64_t patientId)> onOpen;
 
+protected:
+    void resized() override;
+
 private:
     void updateButtons();
+    void updateHint();
     const Patient* selected() const;
 
     Caseload& m_caseload;
     std::vector<Patient> m_shown;
     TEdit* m_search = nullptr;
     TListBox* m_list = nullptr;
+    TLabel* m_emptyHint = nullptr;
     TButton* m_open = nullptr;
     TButton* m_add = nullptr;
     TButton* m_rename = nullptr;

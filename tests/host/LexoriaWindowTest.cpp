@@ -1,5 +1,6 @@
 #include "host/LexoriaWindow.h"
 #include "host/Caseload.h"
+#include "host/ControlParts.h"
 #include "host/PatientListPage.h"
 #include "host/PatientPage.h"
 #include "host/ResultsWindow.h"
@@ -151,6 +152,49 @@ TEST_F(LexoriaWindowTest, TheSearchFiltersAsOneTypesIgnoringCaseAndPolishMarks)
         EXPECT_EQ(shownRows(), c.shown) << c.typed;
         EXPECT_EQ(list().openButton()->isEnabled(), !c.shown.empty()) << c.typed;
     }
+}
+
+TEST_F(LexoriaWindowTest, AnEmptyListSaysWhyInsideItAndTheHintGoesWithTheFirstRow)
+{
+    openWindow();
+    TListBox& patients = *list().list();
+    EXPECT_EQ(patients.top() + patients.height(), list().height() - parts::kMargin) << "the list reaches the bottom";
+    auto hint = [this]() -> std::string {
+        TLabel& shown = *list().emptyHint();
+        if (!shown.isShowing())
+            return "";
+        EXPECT_EQ(shown.parent(), list().list());
+        EXPECT_LE(shown.left() + shown.width(), list().list()->clientWidth());
+        EXPECT_LE(shown.canvas().textWidth(shown.caption()), 2 * shown.width()) << "two lines at most";
+        return cp1250::toUtf8(shown.caption());
+    };
+    const std::string noPatients = "Nie ma jeszcze pacjentów. Dodaj pierwszego przyciskiem „Dodaj pacjenta” (Ctrl+N).";
+    EXPECT_EQ(hint(), noPatients);
+
+    thenType("Zofia Żółć");
+    Input::pressKey('N', ssCtrl);
+    EXPECT_EQ(hint(), "");
+    struct Case {
+        std::string typed;
+        std::string hint;
+    };
+    const Case cases[] = {
+        { "żółw", "Nikt nie pasuje do „żółw”." },
+        { "zofia", "" },
+        { std::string(50, 'q'), "Nikt nie pasuje do „" + std::string(40, 'q') + "…”." },
+        { "", "" },
+    };
+    for (const Case& c : cases) {
+        list().searchField()->setText(cp1250::fromUtf8(c.typed));
+        EXPECT_EQ(hint(), c.hint) << c.typed;
+    }
+
+    answer = mrYes;
+    Input::focus(patients);
+    Input::pressKey(vk::Delete);
+    EXPECT_EQ(hint(), "Wszyscy pacjenci są w archiwum. Zaznacz „Pokaż zarchiwizowanych”, aby ich zobaczyć.");
+    Input::click(*list().archivedToggle());
+    EXPECT_EQ(hint(), "");
 }
 
 TEST_F(LexoriaWindowTest, DelArchivesAfterTheQuestionAndTheToggleShowsArchivedPatientsAgain)
