@@ -6,7 +6,7 @@ namespace parts {
 
 void setBodyFont(TControl& control)
 {
-    control.font().setName("Arial");
+    control.font().setName(kFontName);
     control.font().setSize(kFontPoints);
 }
 
@@ -17,6 +17,14 @@ void setHeadingFont(TControl& control, int points)
     font.setBold(true);
     control.setParentFont(false);
     control.setFont(font);
+}
+
+TModalResult message(const std::string& utf8Text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    MessageBoxRequest request = messageRequest(cp1250::fromUtf8(utf8Text), type, buttons);
+    request.fontName = kFontName;
+    request.fontPoints = kFontPoints;
+    return showMessageBox(request);
 }
 
 TButton* button(TWinControl& parent, const std::string& utf8Caption, const TRect& bounds)

@@ -19,9 +19,13 @@ TButton* button(TWinControl& parent, const std::string& utf8Caption, const TRect
 TLabel* label(TWinControl& parent, const std::string& utf8Caption, int left, int top);
 TEdit* edit(TWinControl& parent, const TRect& bounds);
 TListBox* listBox(TWinControl& parent, const TRect& bounds);
+constexpr const char* kFontName = "Arial";
+
 // The program's font on a window: a sans family at 11 points.
 void setBodyFont(TControl& control);
 // A heading: the parent's font at that size, bold.
 void setHeadingFont(TControl& control, int points);
+// A message box in the program's font (the text in UTF-8), as messageDlg shows one.
+TModalResult message(const std::string& utf8Text, TMsgDlgType type, TMsgDlgButtons buttons);
 
 } // namespace parts

@@ -1,5 +1,6 @@
 #include "host/HistoryExport.h"
 
+#include "host/ControlParts.h"
 #include "host/TextDialog.h"
 #include "host/history/HistoryTexts.h"
 #include "host/report/AtomicFile.h"
@@ -31,9 +32,7 @@ bool askAndWrite(TComponent* owner, const std::string& title, const std::string&
         if (!std::filesystem::is_directory(folder, ignored))
             return historytext::noFolder(folder);
         if (std::filesystem::exists(file, ignored)
-            && messageDlg(
-                   cp1250::fromUtf8(historytext::confirmOverwrite(path)), TMsgDlgType::mtConfirmation, mbYes | mbNo)
-                != mrYes)
+            && parts::message(historytext::confirmOverwrite(path), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
             return historytext::notOverwritten();
         try {
             saved = write(path);
@@ -44,7 +43,7 @@ bool askAndWrite(TComponent* owner, const std::string& title, const std::string&
     };
     if (!dialog.ask())
         return false;
-    messageDlg(cp1250::fromUtf8(saved), TMsgDlgType::mtInformation, mbOK);
+    parts::message(saved, TMsgDlgType::mtInformation, mbOK);
     return true;
 }
 

@@ -17,7 +17,7 @@ namespace {
 void tell(const std::string& utf8Message, TMsgDlgType type = TMsgDlgType::mtInformation)
 {
     if (!utf8Message.empty())
-        messageDlg(cp1250::fromUtf8(utf8Message), type, mbOK);
+        parts::message(utf8Message, type, mbOK);
 }
 
 } // namespace
@@ -55,8 +55,7 @@ LexoriaWindow::LexoriaWindow(TComponent* owner, Caseload& caseload, TTavikPanelF
             m_quitConfirmed = true;
         if (!m_quitConfirmed)
             m_quitConfirmed
-                = messageDlg(cp1250::fromUtf8(lextext::confirmQuit()), TMsgDlgType::mtConfirmation, mbYes | mbNo)
-                == mrYes;
+                = parts::message(lextext::confirmQuit(), TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
         canClose = m_quitConfirmed;
         if (canClose && m_patientPage->isVisible())
             tell(m_patientPage->keepSettings(), TMsgDlgType::mtWarning);
@@ -108,7 +107,7 @@ bool LexoriaWindow::startTraining()
 {
     tell(m_patientPage->keepSettings(), TMsgDlgType::mtWarning);
     if (isSoundAvailable && !isSoundAvailable()
-        && messageDlg(cp1250::fromUtf8(lextext::noSound()), TMsgDlgType::mtWarning, mbYes | mbCancel) != mrYes)
+        && parts::message(lextext::noSound(), TMsgDlgType::mtWarning, mbYes | mbCancel) != mrYes)
         return false;
     if (!runTraining)
         return false;

@@ -56,7 +56,7 @@ std::string rowOf(const Patient& p)
 void report(const std::string& problem)
 {
     if (!problem.empty())
-        messageDlg(cp1250::fromUtf8(problem), TMsgDlgType::mtWarning, mbOK);
+        parts::message(problem, TMsgDlgType::mtWarning, mbOK);
 }
 
 } // namespace
@@ -259,8 +259,7 @@ void PatientListPage::archiveSelected()
         refill(id);
         return;
     }
-    if (messageDlg(cp1250::fromUtf8(lextext::confirmArchive(p->name)), TMsgDlgType::mtConfirmation, mbYes | mbNo)
-        != mrYes)
+    if (parts::message(lextext::confirmArchive(p->name), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     report(m_caseload.setArchived(id, true));
     refill();

@@ -31,7 +31,7 @@ TextDialog::TextDialog(
             setModalResult(mrOk);
             return;
         }
-        messageDlg(cp1250::fromUtf8(problem), TMsgDlgType::mtWarning, mbOK);
+        parts::message(problem, TMsgDlgType::mtWarning, mbOK);
         m_field->setFocus();
     };
     setActiveControl(m_field);

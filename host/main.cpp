@@ -3,6 +3,7 @@
 // module's settings panel, and runs the trainings of the exercise module lxr_Tavik.so, loaded
 // from its own folder. --headless runs one scripted training without a display.
 #include "host/Caseload.h"
+#include "host/ControlParts.h"
 #include "host/HostEnvironment.h"
 #include "host/LexoriaTexts.h"
 #include "host/LexoriaWindow.h"
@@ -215,7 +216,7 @@ int runProgram(ModuleLibrary& module, HeadlessBackend* headless, const Options& 
         return runHeadlessForPatient(module, *headless, o);
     Caseload caseload(o.database);
     if (std::string message = caseload.takeStartMessage(); !message.empty())
-        messageDlg(cp1250::fromUtf8(message), TMsgDlgType::mtInformation, mbOK);
+        parts::message(message, TMsgDlgType::mtInformation, mbOK);
     TrainingRunner runner(module, &caseload);
     LexoriaWindow window(nullptr, caseload, *module.getPropFormAddress());
     window.runTraining = [&runner](const Patient& p) { return runner.run(p); };

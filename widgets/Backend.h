@@ -18,6 +18,10 @@ struct MessageBoxRequest {
     std::string caption; // Windows-1250
     Icon icon = Icon::none;
     uint32_t buttons = 0; // TMsgDlgBtn flags (MessageDialog.h)
+    // The box's font; unset (0, "") keeps the layer's own small font and 25-pixel buttons.
+    // A larger font makes the buttons as much taller and wide enough for their captions.
+    int fontPoints = 0;
+    std::string fontName; // Windows-1250
 };
 
 // The seam between the layer's core and a platform. The core keeps the controls, the event

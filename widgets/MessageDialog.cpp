@@ -77,35 +77,55 @@ std::vector<TButton*> addButtons(TForm& form, TMsgDlgButtons buttons)
     return made;
 }
 
-TModalResult runDialog(const MessageBoxRequest& request)
+} // namespace
+
+std::unique_ptr<TForm> makeMessageForm(const MessageBoxRequest& request)
 {
-    TForm form(nullptr);
-    form.setBorderStyle(TFormBorderStyle::bsDialog);
-    form.setPosition(TPosition::poScreenCenter);
-    form.setCaption(request.caption);
+    auto form = std::make_unique<TForm>(nullptr);
+    form->setBorderStyle(TFormBorderStyle::bsDialog);
+    form->setPosition(TPosition::poScreenCenter);
+    form->setCaption(request.caption);
+    if (!request.fontName.empty())
+        form->font().setName(request.fontName);
+    if (request.fontPoints > 0)
+        form->font().setSize(request.fontPoints);
     int textLeft = 16;
     if (request.icon != MessageBoxRequest::Icon::none) {
-        (new MessageIcon(&form, request.icon))->setParent(&form);
+        (new MessageIcon(form.get(), request.icon))->setParent(form.get());
         textLeft = 56;
     }
-    auto* label = new TLabel(&form);
-    label->setParent(&form);
+    auto* label = new TLabel(form.get());
+    label->setParent(form.get());
     label->setShowAccelChar(false);
     label->setCaption(request.text);
     label->setBounds(textLeft, 16, 0, 0);
-    std::vector<TButton*> buttons = addButtons(form, request.buttons ? request.buttons : uint32_t(mbOK));
-    int rowWidth = int(buttons.size()) * 75 + (int(buttons.size()) - 1) * 8;
+    std::vector<TButton*> buttons = addButtons(*form, request.buttons ? request.buttons : uint32_t(mbOK));
+    // The layer's own font keeps the classic 75 x 25 buttons and one line per "\n"; a font of
+    // the caller's grows the buttons with it and wraps long lines, so the box stays readable.
+    int buttonWidth = 75;
+    int buttonHeight = 25;
+    if (request.fontPoints > 0 || !request.fontName.empty()) {
+        constexpr int kWrapWidth = 560;
+        if (label->width() > kWrapWidth) {
+            label->setWordWrap(true);
+            label->setBounds(textLeft, 16, kWrapWidth, 0);
+        }
+        TCanvas& c = label->canvas();
+        c.font() = form->font();
+        buttonHeight = std::max(buttonHeight, c.textHeight("Ag") + 16);
+        for (TButton* b : buttons)
+            buttonWidth = std::max(buttonWidth, c.textWidth(b->caption()) + 40);
+    }
+    int rowWidth = int(buttons.size()) * buttonWidth + (int(buttons.size()) - 1) * 8;
     int width = std::max({ label->left() + label->width() + 16, rowWidth + 24, 160 });
     int top = std::max(label->top() + label->height(), 44) + 16;
     for (size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->setBounds((width - rowWidth) / 2 + int(i) * 83, top, 75, 25);
-    form.setBounds(0, 0, width, top + 25 + 12);
+        buttons[i]->setBounds((width - rowWidth) / 2 + int(i) * (buttonWidth + 8), top, buttonWidth, buttonHeight);
+    form->setBounds(0, 0, width, top + buttonHeight + 12);
     if (!buttons.empty())
-        form.setActiveControl(buttons.front());
-    return form.showModal();
+        form->setActiveControl(buttons.front());
+    return form;
 }
-
-} // namespace
 
 TModalResult defaultAnswer(TMsgDlgButtons buttons)
 {
@@ -120,10 +140,10 @@ TModalResult showMessageBox(const MessageBoxRequest& request)
     TModalResult answer = mrNone;
     if (backend().answerMessageBox(request, answer))
         return answer;
-    return runDialog(request);
+    return makeMessageForm(request)->showModal();
 }
 
-TModalResult messageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons)
+MessageBoxRequest messageRequest(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     MessageBoxRequest request;
     request.text = text;
@@ -145,7 +165,12 @@ TModalResult messageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
         break;
     }
     request.buttons = buttons;
-    return showMessageBox(request);
+    return request;
+}
+
+TModalResult messageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    return showMessageBox(messageRequest(text, type, buttons));
 }
 
 void showMessage(const std::string& text)

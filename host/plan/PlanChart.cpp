@@ -66,7 +66,7 @@ void PlanChartControl::paint()
 void PlanChartControl::paintGrid(TCanvas& c)
 {
     c.font().setName("Arial");
-    c.font().setSize(10);
+    c.font().setSize(11);
     c.font().setColor(kAxis);
     for (int level = 1; level <= m_levels; ++level) {
         c.pen().setColor(kGrid);
@@ -130,7 +130,7 @@ void PlanChartControl::paintLabels(TCanvas& c)
         : cp1250::fromUtf8("Podgląd planu: poziom w czasie treningu, przebiegów: ") + std::to_string(m_runs.size());
     c.textOut(m_plot.left, 14, title);
     c.font().setBold(false);
-    c.font().setSize(10);
+    c.font().setSize(11);
     c.textOut(m_plot.left - 60, m_plot.top - 22, "Poziom");
     std::string axis = cp1250::fromUtf8("Czas [min]");
     c.textOut(m_plot.right - c.textWidth(axis), m_plot.bottom + 30, axis);

@@ -3,7 +3,9 @@
 #include "host/ControlParts.h"
 #include "host/PatientListPage.h"
 #include "host/PatientPage.h"
+#include "host/PlanPreviewDialog.h"
 #include "host/ResultsWindow.h"
+#include "host/TextDialog.h"
 #include "host/TrainingSummary.h"
 #include "host/report/History.h"
 #include "host/store/Store.h"
@@ -41,6 +43,7 @@ protected:
         form->setLevelMaximum(15);
         headless.messageBoxResponder = [this](const MessageBoxRequest& box) {
             messages.push_back(cp1250::toUtf8(box.text));
+            EXPECT_GE(box.fontPoints, 11) << "every box of the program in its readable font: " << messages.back();
             return answer;
         };
     }
@@ -369,6 +372,46 @@ TEST_F(LexoriaWindowTest, WhenTheSystemEndsTheProgramItClosesWithoutAQuestionAnd
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(settingOf(anna, "TavikCkPodpis"), "0");
+}
+
+// Every control of a window (but the module's settings panel, which keeps its own look) at
+// 11 points or more, and every button 32 pixels high or more.
+void expectReadable(const TControl& control, const TControl* skipped, const std::string& where)
+{
+    if (&control == skipped || !control.isVisible())
+        return;
+    const std::string what = where + ": " + typeid(control).name() + " '" + cp1250::toUtf8(control.caption()) + "'";
+    EXPECT_GE(control.font().size(), 11) << what;
+    if (dynamic_cast<const TButton*>(&control))
+        EXPECT_GE(control.height(), 32) << what;
+    if (auto* parent = dynamic_cast<const TWinControl*>(&control))
+        for (int i = 0; i < parent->controlCount(); ++i)
+            expectReadable(*parent->controls(i), skipped, where);
+}
+
+TEST_F(LexoriaWindowTest, EveryWindowOfTheProgramShowsItsTextAtElevenPointsOrMore)
+{
+    const int64_t anna = add("Anna K.");
+    ASSERT_EQ(caseload->setNote(anna, "Afazja Broki."), "");
+    openWindow();
+    expectReadable(*window, form->Panel_Tavik, "patients");
+    window->showPatient(anna);
+    expectReadable(*window, form->Panel_Tavik, "patient");
+    window->showList();
+
+    TrainingRecord record;
+    record.startedAt = "2026-12-31T09:15:03.250";
+    record.Props = "TavikCkPodpis=1; ";
+    ResultsWindow results(nullptr, "Anna K.", record, "Zapisano.");
+    results.show();
+    Input::click(*results.settingsToggle());
+    expectReadable(results, nullptr, "results");
+    TextDialog note(nullptr, "Notatka", "Notatka o pacjencie:", "Afazja");
+    note.show();
+    expectReadable(note, nullptr, "note");
+    PlanPreviewDialog plan(nullptr, m_dir.file("none.dat"), {}, {}, "");
+    plan.show();
+    expectReadable(plan, nullptr, "plan preview");
 }
 
 TEST(TrainingFigures, WithoutACorrectAnswerTheAverageReactionIsShownAsNone)

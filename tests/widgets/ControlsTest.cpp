@@ -393,6 +393,56 @@ TEST_F(ControlsTest, DialogFormsCentreAndAutoSize)
     EXPECT_EQ(panel->clientToForm({ 0, 0 }), (TPoint { 8, 8 }));
 }
 
+TEST_F(ControlsTest, AMessageBoxKeepsItsClassicLookUnlessGivenAFontThatGrowsItsButtonsAndWrapsLongText)
+{
+    const std::string longText = "Zarchiwizowa\xe6 pacjenta Anna K.? Historia zostanie zachowana, a pacjent "
+                                 "zniknie z listy (poka\xbf\x65 go Poka\xbf zarchiwizowanych).";
+    struct Case {
+        std::string text;
+        int points;
+        int minButtonHeight;
+        int maxButtonHeight;
+        int maxWidth;
+    };
+    const Case cases[] = {
+        { longText, 0, 25, 25, 2000 }, // the layer's own look: one line, 75 x 25 buttons
+        { "Kr\xf3tko.", 0, 25, 25, 2000 },
+        { longText, 11, 32, 40, 660 },
+        { "Kr\xf3tko.", 11, 32, 40, 660 },
+        { longText, 16, 40, 52, 660 },
+    };
+    for (const Case& c : cases) {
+        MessageBoxRequest request = messageRequest(c.text, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel);
+        EXPECT_EQ(request.caption, application.title());
+        EXPECT_EQ(request.icon, MessageBoxRequest::Icon::question);
+        request.fontPoints = c.points;
+        std::unique_ptr<TForm> box = makeMessageForm(request);
+        const std::string where = std::to_string(c.points) + " pt: " + c.text;
+        EXPECT_LE(box->width(), c.maxWidth) << where;
+        int buttons = 0;
+        int textBottom = 0;
+        for (int i = 0; i < box->controlCount(); ++i) {
+            TControl& control = *box->controls(i);
+            if (c.points > 0)
+                EXPECT_EQ(control.font().size(), c.points) << where;
+            if (auto* label = dynamic_cast<TLabel*>(&control)) {
+                EXPECT_EQ(label->caption(), c.text);
+                EXPECT_LE(label->left() + label->width(), box->clientWidth()) << where;
+                textBottom = label->top() + label->height();
+            }
+            if (auto* button = dynamic_cast<TButton*>(&control)) {
+                ++buttons;
+                EXPECT_GE(button->height(), c.minButtonHeight) << where;
+                EXPECT_LE(button->height(), c.maxButtonHeight) << where;
+                EXPECT_GE(button->width(), c.points ? button->canvas().textWidth(button->caption()) + 16 : 75);
+                EXPECT_GT(button->top(), textBottom) << where;
+                EXPECT_LE(button->top() + button->height(), box->clientHeight()) << where;
+            }
+        }
+        EXPECT_EQ(buttons, 3) << where;
+    }
+}
+
 TEST_F(ControlsTest, RadioGroupItemIndex)
 {
     auto* group = make<TRadioGroup>(10, 10, 150, 100);
