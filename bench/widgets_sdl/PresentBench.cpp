@@ -1,6 +1,7 @@
 // Showing a changed 1920 x 1080 form on the screen backend: the software rendering alone; a
-// frame that changed everywhere (rendering, the upload of the whole picture to the window's
-// texture, the presentation); a frame in which one caption changed (only its rows go up).
+// frame that changed everywhere (rendering, the copy of the whole picture to the window's
+// surface, sending it to the display); a frame in which one caption changed (only its
+// rectangle goes out).
 // Needs a display (DISPLAY=:N under Xvfb); without one the benchmarks report an error.
 
 #include "bench/common/Ratios.h"
@@ -105,7 +106,7 @@ void BM_ShowFullHdFrameWithOneCaptionChanged(benchmark::State& state)
 BENCHMARK(BM_ShowFullHdFrameWithOneCaptionChanged)->Unit(benchmark::kMillisecond);
 
 // The floor: an SDL program that does nothing but clear a window of the same size and show it,
-// with the renderer a window of the backend gets.
+// with SDL's default renderer for that window.
 void BM_TrivialClearAndPresent(benchmark::State& state)
 {
     std::unique_ptr<SdlBackend> screen = openScreen(state); // SDL's video set up as for the others

@@ -410,24 +410,49 @@ TEST_F(OnScreen, OnlyChangedRectanglesAreSentAndTheWindowMatchesAWholeRendering)
         { "colour of a parent", [&] { panel->setColor(RGB(250, 250, 0)); }, true },
         { "the form's colour", [&] { form.setColor(RGB(10, 10, 10)); }, false },
     };
+    auto wholeRendering = [&form] {
+        PixelBuffer whole = Renderer::render(form);
+        std::string rgb;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                uint32_t p = whole.pixel(x, y);
+                rgb += { char(p >> 16), char(p >> 8), char(p) };
+            }
+        return rgb;
+    };
     for (const Change& c : changes) {
         c.apply();
         screen.presentChanged();
         int64_t shown = screen.lastShownPixels();
         EXPECT_GT(shown, 0) << c.what;
         EXPECT_EQ(shown < 320 * 240 / 2, c.local) << c.what << ": " << shown << " pixels";
-        PixelBuffer whole = Renderer::render(form);
-        std::string expected;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x) {
-                uint32_t p = whole.pixel(x, y);
-                expected += { char(p >> 16), char(p >> 8), char(p) };
-            }
+        std::string expected = wholeRendering();
         std::string onScreen;
         for (int i = 0; i < 20 && onScreen != expected; ++i, pause(50))
             onScreen = windowPixels(window);
         EXPECT_TRUE(onScreen == expected) << c.what;
     }
+
+    // A window laid over it and closed again: what it covered is drawn again, though nothing
+    // in the form changed.
+    {
+        TForm cover(nullptr);
+        cover.setCaption("cover");
+        cover.setBorderStyle(TFormBorderStyle::bsNone);
+        cover.setBounds(100, 60, 200, 150);
+        cover.setColor(RGB(255, 0, 255));
+        cover.show();
+        screen.presentChanged();
+        ASSERT_FALSE(findWindow("cover").empty());
+        cover.hide();
+    }
+    std::string expected = wholeRendering();
+    std::string onScreen;
+    for (int i = 0; i < 40 && onScreen != expected; ++i) {
+        screen.waitAndDispatch(screen.ticks() + 50);
+        onScreen = windowPixels(window);
+    }
+    EXPECT_TRUE(onScreen == expected) << "the part a closed window uncovered";
     form.hide();
 }
 

@@ -92,6 +92,9 @@ SdlBackend::SdlBackend()
     if (driver && std::strcmp(driver, "x11") == 0) {
         m_pixelsPerInch = X11Desktop::pixelsPerInch();
         X11Desktop::tolerateVanishedWindows();
+        // Window surfaces in memory shared with the X server: a frame sends only its changed
+        // rectangles, where a surface drawn through a renderer would send the whole window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     m_sound.beforeBlocking = [this] { presentChanged(); };
     // In place of SDL's own handlers (which make SIGINT and SIGTERM a plain quit).

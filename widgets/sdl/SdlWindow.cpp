@@ -77,12 +77,12 @@ SdlWindow::SdlWindow(TForm& form, SDL_Window* modalFor)
         m_title.c_str(), form.left(), form.top(), std::max(1, form.width()), std::max(1, form.height()), flags);
     if (!m_window)
         throw sdlError("cannot open a window");
-    m_renderer = SDL_CreateRenderer(m_window, -1, 0);
-    if (!m_renderer)
-        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_renderer) {
+    // Made while the window is hidden: where SDL draws window surfaces through a renderer of
+    // its own, it may make the window again for it.
+    if (!SDL_GetWindowSurface(m_window)) {
+        std::runtime_error error = sdlError("cannot draw in a window");
         SDL_DestroyWindow(m_window);
-        throw sdlError("cannot draw in a window");
+        throw error;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "x11") == 0)
@@ -95,9 +95,6 @@ SdlWindow::SdlWindow(TForm& form, SDL_Window* modalFor)
 
 SdlWindow::~SdlWindow()
 {
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
-    SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);
 }
 
@@ -166,26 +163,42 @@ std::vector<TRect> SdlWindow::renderChanges(bool wholeForm)
     return shown;
 }
 
-// Sends the areas of the frame to the window's texture; all of it when the texture is new.
-void SdlWindow::upload(const std::vector<TRect>& areas)
+// Copies the areas of the frame into the window's surface, or the whole frame (black where it
+// does not reach) when the surface is new or may have lost the picture. Returns whether the
+// whole surface was filled; the areas are clipped to the surface.
+bool SdlWindow::copyToSurface(SDL_Surface* surface, std::vector<TRect>& areas)
 {
-    int w = m_frame.width(), h = m_frame.height();
-    if (!m_texture || w != m_textureWidth || h != m_textureHeight) {
-        if (m_texture)
-            SDL_DestroyTexture(m_texture);
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        m_textureWidth = w;
-        m_textureHeight = h;
-        if (m_texture)
-            SDL_UpdateTexture(m_texture, nullptr, m_frame.row(0), w * int(sizeof(uint32_t)));
-        m_lastShownPixels = int64_t(w) * h;
-        return;
+    bool whole = m_surfaceStale || surface != m_surface;
+    m_surface = surface;
+    m_surfaceStale = false;
+    TRect inside = TRect { 0, 0, surface->w, surface->h }.intersected(m_frame.rect());
+    if (whole) {
+        if (surface->w > m_frame.width() || surface->h > m_frame.height())
+            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        areas.assign(1, inside);
     }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        m_surfaceStale = true;
+        return false;
+    }
+    // The frame's pixels are 0xFFRRGGBB: to a surface without alpha they go as they are.
+    uint32_t format = surface->format->format;
+    uint32_t from = format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    int pitch = m_frame.width() * int(sizeof(uint32_t));
+    std::vector<TRect> clipped;
     for (const TRect& r : areas) {
-        SDL_Rect rect { r.left, r.top, r.width(), r.height() };
-        SDL_UpdateTexture(m_texture, &rect, m_frame.row(r.top) + r.left, w * int(sizeof(uint32_t)));
+        TRect c = r.intersected(inside);
+        if (c.isEmpty())
+            continue;
+        auto* to = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(c.top) * surface->pitch
+            + ptrdiff_t(c.left) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(c.width(), c.height(), from, m_frame.row(c.top) + c.left, pitch, format, to, surface->pitch);
+        clipped.push_back(c);
     }
-    m_lastShownPixels = pixelsOf(areas);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    areas.swap(clipped);
+    return whole;
 }
 
 void SdlWindow::present()
@@ -197,19 +210,30 @@ void SdlWindow::present()
     m_dirty = false;
     m_exposed = false;
     m_lastShownPixels = 0;
+    std::vector<TRect> areas;
     if (changed && m_form.width() > 0 && m_form.height() > 0)
-        upload(renderChanges(wholeForm));
+        areas = renderChanges(wholeForm);
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    bool whole = surface && copyToSurface(surface, areas);
     if (!m_shown) {
         m_shown = true;
         SDL_ShowWindow(m_window);
+        exposed = true;
     }
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    if (m_texture) {
-        SDL_Rect at { 0, 0, m_textureWidth, m_textureHeight };
-        SDL_RenderCopy(m_renderer, m_texture, nullptr, &at);
+    if (surface && (whole || exposed)) {
+        if (SDL_UpdateWindowSurface(m_window) == 0)
+            m_lastShownPixels = int64_t(surface->w) * surface->h;
+        else
+            m_surfaceStale = true; // resized meanwhile: the next picture goes out whole
+    } else if (surface && !areas.empty()) {
+        std::vector<SDL_Rect> rects;
+        for (const TRect& r : areas)
+            rects.push_back({ r.left, r.top, r.width(), r.height() });
+        if (SDL_UpdateWindowSurfaceRects(m_window, rects.data(), int(rects.size())) == 0)
+            m_lastShownPixels = pixelsOf(areas);
+        else
+            m_surfaceStale = true;
     }
-    SDL_RenderPresent(m_renderer);
     if (changed)
         followList();
     if (m_popup && (changed || exposed))
@@ -249,6 +273,7 @@ void SdlWindow::moved(int x, int y)
 void SdlWindow::resized(int width, int height)
 {
     m_exposed = true;
+    m_surfaceStale = true; // SDL makes the window a new surface
     if (m_fullScreen || (width == m_form.width() && height == m_form.height()))
         return;
     m_placed = Bounds(m_form.left(), m_form.top(), width, height);

@@ -16,10 +16,11 @@ class TForm;
 // The window of one visible top-level form. The form's bounds are the window's client area
 // on the screen. A borderless form shown maximised gets a full-screen borderless window; a
 // sizeable form a resizable one; dialog and single-border forms keep their size. The window
-// shows the form's software-rendered picture through a streaming texture. Only the rectangles
-// the form's controls invalidated are rendered again and sent to the texture; the whole
-// picture only when the size changed, the form itself changed, or a drop-down list or hint
-// (which lie over other controls) is or was open.
+// shows the form's software-rendered picture through the window's own surface (shared memory
+// with the X server where it has it): only the rectangles the form's controls invalidated are
+// rendered again, copied to the surface and sent to the display; the whole picture only when
+// the size changed, the form itself changed, a drop-down list or hint (which lie over other
+// controls) is or was open, or the window was uncovered or resized.
 // An open drop-down list that does not fit the form gets a pop-up window of its own.
 class SdlWindow {
 public:
@@ -42,7 +43,7 @@ public:
     // picture.
     void present();
 
-    // The pixels the last present() sent to the window's texture (for tests and benchmarks).
+    // The pixels the last present() sent to the display (for tests and benchmarks).
     int64_t lastShownPixels() const { return m_lastShownPixels; }
 
     // The pop-up window of the form's open list, or nullptr.
@@ -58,17 +59,15 @@ public:
 private:
     void followForm();
     std::vector<TRect> renderChanges(bool wholeForm);
-    void upload(const std::vector<TRect>& areas);
+    bool copyToSurface(SDL_Surface* surface, std::vector<TRect>& areas);
     void followList();
 
     TForm& m_form;
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
-    int m_textureWidth = 0;
-    int m_textureHeight = 0;
-    PixelBuffer m_frame;        // the form's picture, always whole
-    std::vector<TRect> m_areas; // invalidated since the last present
+    SDL_Surface* m_surface = nullptr; // the window's surface as last filled; SDL owns it
+    bool m_surfaceStale = true;       // it may no longer hold the whole picture
+    PixelBuffer m_frame;              // the form's picture, always whole
+    std::vector<TRect> m_areas;       // invalidated since the last present
     int64_t m_lastShownPixels = 0;
     bool m_overlayShown = false; // a drop-down list or hint was in the last picture
     std::unique_ptr<SdlListPopup> m_popup;
