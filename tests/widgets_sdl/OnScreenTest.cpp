@@ -456,6 +456,16 @@ TEST_F(OnScreen, OnlyChangedRectanglesAreSentAndTheWindowMatchesAWholeRendering)
     form.hide();
 }
 
+// X errors about a window that another client destroyed may still be queued when SDL closes its
+// X connections at the end (among them SDL's own second connection, through which it wakes its
+// wait for events with a message to a window); they never end the program.
+TEST_F(OnScreen, ErrorsAboutAVanishedWindowNeverEndTheProgramNotEvenAtItsEnd)
+{
+    ChildProcess probe({ programFolder() + "/widgets-sdl-probe", "--vanish" }, env());
+    EXPECT_TRUE(probe.waitForLine("vanish: closed", 15000)) << probe.output();
+    EXPECT_EQ(probe.waitExit(10000), std::optional<int>(0)) << probe.output();
+}
+
 // A program ended by a signal during a training (stopped by the system, interrupted in its
 // terminal, its terminal closed) ends the training as a break and still delivers its results.
 TEST_F(OnScreen, EachEndingSignalEndsARunningTrainingAsABreakWithItsResults)

@@ -12,12 +12,20 @@
 // widgets-sdl-probe --list: a small dialog whose drop-down list of eight items reaches below it:
 //   "list: LEFT TOP WIDTH HEIGHT ROW"  where the open list lies on the screen, and its row height
 //   "combo: INDEX"                     each item picked
+//
+// widgets-sdl-probe --vanish: a window that another X client destroys while the backend still
+// has it; SDL then wakes its wait for events through that window and closes the window and its
+// video. "vanish: closed" once the backend is gone; the exit code says whether X errors about
+// the vanished window were survived.
 
 #include "widgets/Widgets.h"
 #include "widgets/sdl/SdlBackend.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -79,8 +87,43 @@ int runList()
     return 0;
 }
 
+// In DestroyFromOutside.cpp (Xlib's names clash with the widget layer's).
+bool destroyFromOutside(const char* title);
+
+// --vanish
+int runVanish()
+{
+    {
+        SdlBackend screen;
+        BackendScope scope(screen);
+        TForm form(nullptr);
+        form.setCaption("probe vanish");
+        form.setBounds(10, 10, 200, 100);
+        form.show();
+        screen.presentChanged();
+        if (!destroyFromOutside("probe vanish"))
+            return 2;
+        // An event from another thread while the backend waits: SDL wakes the wait through
+        // the window, which is gone.
+        std::thread push([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            SDL_Event event {};
+            event.type = SDL_USEREVENT;
+            SDL_PushEvent(&event);
+        });
+        for (int64_t end = screen.ticks() + 300; screen.ticks() < end;)
+            screen.waitAndDispatch(end);
+        push.join();
+        form.hide();
+    }
+    report("vanish: closed\n", 0);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--vanish")
+        return runVanish();
     SdlBackend screen;
     BackendScope scope(screen);
     if (argc > 1 && std::string(argv[1]) == "--list")

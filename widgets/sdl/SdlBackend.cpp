@@ -81,6 +81,7 @@ SdlBackend::SdlBackend()
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    X11Desktop::tolerateVanishedWindows(); // beneath SDL's handler, and left when SDL's video ends
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display for windows: ") + SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();

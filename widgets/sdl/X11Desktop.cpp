@@ -9,8 +9,9 @@
 
 namespace {
 
-XErrorHandler previousHandler = nullptr;
-bool handling = false; // X errors arrive on the one thread that talks to the display
+XErrorHandler below = nullptr;      // the handler that was in place before ours first came
+XErrorHandler front = nullptr;      // a handler that was put in front of ours after that
+thread_local bool handling = false; // an error handed back to ours from the handler in front
 
 int onXError(Display* display, XErrorEvent* error)
 {
@@ -19,12 +20,16 @@ int onXError(Display* display, XErrorEvent* error)
             int(error->request_code), error->resourceid);
         return 0;
     }
-    // A handler installed after ours may hand the error back to us; it is passed on once.
-    if (handling || !previousHandler)
+    // Other errors go to the handler that was put in front of ours, if any; when that one
+    // hands the error back to ours (as the handler it replaced), on to the one from before.
+    XErrorHandler next = handling || !front ? below : front;
+    if (!next)
         return 0;
+    bool outer = !handling;
     handling = true;
-    int result = previousHandler(display, error);
-    handling = false;
+    int result = next(display, error);
+    if (outer)
+        handling = false;
     return result;
 }
 
@@ -35,8 +40,12 @@ namespace X11Desktop {
 void tolerateVanishedWindows()
 {
     XErrorHandler current = XSetErrorHandler(onXError);
-    if (current != onXError)
-        previousHandler = current;
+    if (current == onXError)
+        return;
+    if (!below)
+        below = current;
+    else
+        front = current;
 }
 
 int parseXftDpi(const char* resources)
