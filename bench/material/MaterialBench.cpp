@@ -1,6 +1,8 @@
 // Loading the three lists (5,000 element lines in all) and auditing them against a directory of
 // 10,000 entries, beside the bare work underneath: reading the same list bytes and splitting
-// them into lines, and as many directory lookups as the audit makes. The goal is a load plus
+// them into lines, and the directory lookups of an audit that tries both names of every photo
+// it does not find as written (the audit itself skips the second name of a picture without a
+// blank, which is the same name, so it makes fewer). The goal is a load plus
 // audit within two times the bare work. The log is off (the benchmark's APPDATA has no
 // product folder), as it is wherever nobody keeps it.
 #include "bench/common/Ratios.h"
@@ -116,8 +118,8 @@ struct Fixture {
         return names;
     }
 
-    // The lookups the audit makes, in its order: a photo as written, then with "_" when that
-    // failed, and the recording.
+    // The lookups in the audit's order: a photo as written, then with "_" when that failed
+    // (also where the two names are the same), and the recording.
     std::vector<std::string> auditLookups() const
     {
         CVektorPoziomow m;
