@@ -114,6 +114,7 @@ void fillSquareBrackets(CElement& e, std::string_view body, std::string& setName
 void fillSpokenSentence(CElement& e)
 {
     std::string& sound = e.sound;
+    sound.clear(); // it may hold the body without angle brackets, its room is kept
     sound.reserve(e.before.size() + e.verb.size() + e.after.size() + 2);
     sound.append(e.before).append(" ").append(e.verb).append(" ").append(e.after);
     std::erase(sound, '.');
@@ -189,14 +190,17 @@ void fillSentence(CElement& e, std::string_view body, std::string& setName)
     }
     if (e.answer.empty())
         e.answer = kNoAnswer;
-    std::string withoutAngles; // the body once the angle brackets are taken out
+    // The body once the angle brackets are taken out is built where the sound will be built
+    // after it, which saves a sentence one allocation.
+    std::string& withoutAngles = e.sound;
     if (Pair angle = findPair(body, '<', '>'); angle.found) {
         e.verb = angle.inside(body);
         e.before = trimmedView(body.substr(0, angle.open));
         size_t square = body.find('[');
         if (square != std::string_view::npos && square > angle.close)
             e.after = trimmedView(body.substr(angle.close + 1, square - angle.close - 1));
-        withoutAngles = spliced(body, angle.open, e.verb, angle.close + 1);
+        withoutAngles.reserve(body.size());
+        withoutAngles.append(body.substr(0, angle.open)).append(e.verb).append(body.substr(angle.close + 1));
         body = withoutAngles;
     }
     fillSquareBrackets(e, body, setName);
