@@ -28,6 +28,7 @@ inline constexpr const char* kOk = "OK";
 inline constexpr const char* kCancel = "Anuluj";
 inline constexpr const char* kPatientName = "Imię i nazwisko pacjenta:";
 inline constexpr const char* kNoteOf = "Notatka o pacjencie:";
+inline constexpr const char* kSeveralLinesKeys = "Enter – nowy wiersz, Ctrl+Enter – OK";
 inline constexpr const char* kResultsTitle = "Wyniki treningu";
 inline constexpr const char* kNoTrainings = "Brak treningów";
 inline constexpr const char* kArchived = "(archiwum)";

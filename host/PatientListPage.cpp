@@ -242,7 +242,7 @@ void PatientListPage::editNote()
     if (!p)
         return;
     const int64_t id = p->id;
-    TextDialog dialog(nullptr, lextext::kNote, lextext::kNoteOf, p->note);
+    TextDialog dialog(nullptr, lextext::kNote, lextext::kNoteOf, p->note, TextDialog::Lines::several);
     dialog.onAccept = [&](const std::string& note) { return m_caseload.setNote(id, note); };
     if (dialog.ask())
         refill(id);

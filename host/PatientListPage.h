@@ -32,6 +32,7 @@ public:
     TListBox* list() const { return m_list; }
     TButton* openButton() const { return m_open; }
     TButton* addButton() const { return m_add; }
+    TButton* noteButton() const { return m_note; }
     TButton* closeButton() const { return m_close; }
     TCheckBox* archivedToggle() const { return m_showArchived; }
     // The hint shown in the list when it has no row (hidden otherwise).

@@ -5,13 +5,15 @@
 #include <functional>
 #include <string>
 
-// A small modal window that asks for one line of text (a patient's name, a note): a prompt, a
-// field, "OK" (Enter) and "Anuluj" (Esc). The accept handler checks the text (UTF-8) and
-// returns "" to close, or a message that is shown while the window stays open for a correction.
+// A small modal window that asks for a text: one line (a patient's name) or several (a note).
+// A prompt, a field, "OK" (Enter; Ctrl+Enter in a field of several lines, where Enter breaks
+// the line) and "Anuluj" (Esc). The accept handler checks the text (UTF-8) and returns "" to
+// close, or a message that is shown while the window stays open for a correction.
 class TextDialog : public TForm {
 public:
-    TextDialog(
-        TComponent* owner, const std::string& utf8Title, const std::string& utf8Prompt, const std::string& utf8Text);
+    enum class Lines { one, several };
+    TextDialog(TComponent* owner, const std::string& utf8Title, const std::string& utf8Prompt,
+        const std::string& utf8Text, Lines lines = Lines::one);
 
     TEdit* field() const { return m_field; }
     TButton* okButton() const { return m_ok; }

@@ -103,6 +103,10 @@ void TEdit::moveCaret(int position, bool extend)
 void TEdit::keyDown(uint16_t& key, TShiftState shift)
 {
     TWinControl::keyDown(key, shift);
+    if (key != 0 && ownKey(key, shift)) {
+        key = 0;
+        return;
+    }
     int caret = m_selStart + m_selLength;
     bool extend = (shift & ssShift) != 0;
     if (key == 'A' && (shift & ssCtrl) && !(shift & ssAlt)) {

@@ -43,11 +43,17 @@ public:
     void dblClick() override;
     void paint() override;
 
-private:
-    friend class TUpDown;
+protected:
+    // A key of a subclass's own, offered after the key handler and before the one-line keys;
+    // true when it was taken.
+    virtual bool ownKey(uint16_t /*key*/, TShiftState /*shift*/) { return false; }
     void replaceSelection(const std::string& inserted);
     void moveCaret(int position, bool extend);
+    int caret() const { return m_selStart + m_selLength; }
     int borderSize() const;
+
+private:
+    friend class TUpDown;
 
     bool m_readOnly = false;
     int m_maxLength = 0;

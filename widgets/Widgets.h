@@ -18,6 +18,7 @@
 #include "widgets/Keys.h"
 #include "widgets/Label.h"
 #include "widgets/ListBox.h"
+#include "widgets/Memo.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/Panel.h"
 #include "widgets/RadioButton.h"

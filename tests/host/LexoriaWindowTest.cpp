@@ -329,6 +329,30 @@ TEST_F(LexoriaWindowTest, WithoutADatabasePatientsAreKeptForTheRunAndTheirRecord
     EXPECT_NE(line.find("Zofia Żółć"), std::string::npos) << line;
 }
 
+TEST_F(LexoriaWindowTest, TheNoteIsWrittenOnSeveralLinesEnterBreakingThemAndCtrlEnterKeepingIt)
+{
+    const int64_t anna = add("Anna K.");
+    ASSERT_EQ(caseload->setNote(anna, "Afazja Broki."), "");
+    openWindow();
+    headless.after(0.1, [] {
+        Input::pressKey(vk::Return); // the caret starts at the end of the note
+        Input::typeText(cp1250::fromUtf8("Ćwiczy w domu."));
+        Input::pressKey(vk::Return, ssCtrl);
+    });
+    Input::click(*list().noteButton());
+    EXPECT_TRUE(messages.empty());
+    std::optional<Patient> kept = caseload->patient(anna);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->note, "Afazja Broki.\nĆwiczy w domu.");
+
+    headless.after(0.1, [] {
+        Input::pressKey(vk::Return);
+        Input::pressKey(vk::Escape);
+    });
+    Input::click(*list().noteButton());
+    EXPECT_EQ(caseload->patient(anna)->note, "Afazja Broki.\nĆwiczy w domu.") << "Esc keeps the note as it was";
+}
+
 TEST_F(LexoriaWindowTest, ANoteWithALineBreakStaysOnOneLineAboveThePanel)
 {
     const int64_t anna = add("Anna K.");
@@ -406,7 +430,7 @@ TEST_F(LexoriaWindowTest, EveryWindowOfTheProgramShowsItsTextAtElevenPointsOrMor
     results.show();
     Input::click(*results.settingsToggle());
     expectReadable(results, nullptr, "results");
-    TextDialog note(nullptr, "Notatka", "Notatka o pacjencie:", "Afazja");
+    TextDialog note(nullptr, "Notatka", "Notatka o pacjencie:", "Afazja", TextDialog::Lines::several);
     note.show();
     expectReadable(note, nullptr, "note");
     PlanPreviewDialog plan(nullptr, m_dir.file("none.dat"), {}, {}, "");
