@@ -7,7 +7,7 @@ namespace entrynames {
 void blanksToUnderscores(std::string& name)
 {
     // Every character is written back, so the loop has no branch to mispredict on the blanks
-    // of a name and the compiler can turn it into vector instructions.
+    // of a name.
     std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c == ' ' ? '_' : c; });
 }
 
