@@ -1,11 +1,13 @@
 #include "widgets/Edit.h"
 
+#include "widgets/FontEngine.h"
 #include "widgets/Frame3D.h"
 #include "widgets/Keys.h"
 #include "widgets/UpDown.h"
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 TEdit::TEdit(TComponent* owner)
     : TWinControl(owner)
@@ -43,6 +45,8 @@ void TEdit::setText(const std::string& value)
     TWinControl::setText(limited);
     m_selStart = std::min(m_selStart, int(limited.size()));
     m_selLength = 0;
+    m_caretAtStart = false;
+    scrollToCaret();
     if (onChange)
         onChange(this);
 }
@@ -51,12 +55,16 @@ void TEdit::setSelStart(int position)
 {
     m_selStart = std::clamp(position, 0, int(text().size()));
     m_selLength = 0;
+    m_caretAtStart = false;
+    scrollToCaret();
     invalidate();
 }
 
 void TEdit::setSelLength(int length)
 {
     m_selLength = std::clamp(length, 0, int(text().size()) - m_selStart);
+    m_caretAtStart = false;
+    scrollToCaret();
     invalidate();
 }
 
@@ -64,6 +72,8 @@ void TEdit::selectAll()
 {
     m_selStart = 0;
     m_selLength = int(text().size());
+    m_caretAtStart = false;
+    scrollToCaret();
     invalidate();
 }
 
@@ -83,20 +93,20 @@ void TEdit::replaceSelection(const std::string& inserted)
     setText(t);
     m_selStart = caret;
     m_selLength = 0;
+    m_caretAtStart = false;
+    scrollToCaret();
     invalidate();
 }
 
 void TEdit::moveCaret(int position, bool extend)
 {
     position = std::clamp(position, 0, int(text().size()));
-    if (!extend) {
-        m_selStart = position;
-        m_selLength = 0;
-    } else {
-        int anchor = m_selStart;
-        m_selStart = std::min(anchor, position);
-        m_selLength = std::abs(position - anchor);
-    }
+    // The end the caret is not at stays where the selection started.
+    const int anchor = !extend ? position : m_caretAtStart ? m_selStart + m_selLength : m_selStart;
+    m_selStart = std::min(anchor, position);
+    m_selLength = std::abs(position - anchor);
+    m_caretAtStart = position < anchor;
+    scrollToCaret();
     invalidate();
 }
 
@@ -107,8 +117,8 @@ void TEdit::keyDown(uint16_t& key, TShiftState shift)
         key = 0;
         return;
     }
-    int caret = m_selStart + m_selLength;
-    bool extend = (shift & ssShift) != 0;
+    const int here = caret();
+    const bool extend = (shift & ssShift) != 0;
     if (key == 'A' && (shift & ssCtrl) && !(shift & ssAlt)) {
         selectAll();
         key = 0;
@@ -116,10 +126,10 @@ void TEdit::keyDown(uint16_t& key, TShiftState shift)
     }
     switch (key) {
     case vk::Left:
-        moveCaret(m_selLength && !extend ? m_selStart : caret - 1, extend);
+        moveCaret(m_selLength && !extend ? m_selStart : here - 1, extend);
         break;
     case vk::Right:
-        moveCaret(caret + (m_selLength && !extend ? 0 : 1), extend);
+        moveCaret(m_selLength && !extend ? m_selStart + m_selLength : here + 1, extend);
         break;
     case vk::Home:
         moveCaret(0, extend);
@@ -156,6 +166,7 @@ void TEdit::keyPress(char& key)
         if (!m_selLength && m_selStart > 0) {
             --m_selStart;
             m_selLength = 1;
+            m_caretAtStart = false;
         }
         replaceSelection("");
         return;
@@ -171,21 +182,76 @@ void TEdit::doEnter()
     TWinControl::doEnter();
 }
 
-void TEdit::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
+int TEdit::widthOf(int length) const
 {
-    setFocus();
-    // The caret goes to the character boundary nearest the click.
-    canvas().font() = font();
+    return FontEngine::instance()
+        .measure(font(), std::string_view(text()).substr(0, size_t(std::clamp(length, 0, int(text().size())))))
+        .width;
+}
+
+// The character boundary nearest to x in the scrolled text.
+int TEdit::positionAt(int x, int /*y*/) const
+{
+    const int wanted = x - textLeft + m_scrollX;
     int best = 0, bestDistance = 1 << 30;
     for (int i = 0; i <= int(text().size()); ++i) {
-        int d = std::abs(borderSize() + 1 + canvas().textWidth(text().substr(0, size_t(i))) - x);
+        int d = std::abs(widthOf(i) - wanted);
         if (d < bestDistance) {
             bestDistance = d;
             best = i;
         }
     }
-    moveCaret(best, false);
+    return best;
+}
+
+// Just far enough that the caret lies within the field, and never so far that room is left
+// empty after the text's end; a text that fits is not scrolled at all.
+void TEdit::scrollToCaret()
+{
+    const int room = textRoom();
+    const int caretX = widthOf(caret());
+    if (caretX - m_scrollX > room)
+        m_scrollX = caretX - room;
+    else if (caretX < m_scrollX)
+        m_scrollX = caretX;
+    m_scrollX = std::clamp(m_scrollX, 0, std::max(0, widthOf(int(text().size())) - room));
+}
+
+void TEdit::resized()
+{
+    TWinControl::resized();
+    scrollToCaret();
+}
+
+void TEdit::fontChanged()
+{
+    TWinControl::fontChanged();
+    scrollToCaret();
+}
+
+void TEdit::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    const bool wasFocused = focused();
+    setFocus();
+    // Shift extends the selection of a field that had the focus. A drag selects from here,
+    // but not after the press of a double click, which selects the word.
+    moveCaret(positionAt(x, y), wasFocused && (shift & ssShift));
+    m_dragging = button == TMouseButton::mbLeft && !(shift & ssDouble);
     TWinControl::mouseDown(button, shift, x, y);
+}
+
+void TEdit::mouseMove(TShiftState shift, int x, int y)
+{
+    if (m_dragging && (shift & ssLeft))
+        moveCaret(positionAt(x, y), true);
+    TWinControl::mouseMove(shift, x, y);
+}
+
+void TEdit::mouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (button == TMouseButton::mbLeft)
+        m_dragging = false;
+    TWinControl::mouseUp(button, shift, x, y);
 }
 
 // The word around the caret the first press of the double click set: the letters and digits
@@ -197,7 +263,7 @@ void TEdit::dblClick()
         return u >= 0x80 || std::isalnum(u);
     };
     const std::string& t = text();
-    int first = std::clamp(m_selStart + m_selLength, 0, int(t.size()));
+    int first = std::clamp(caret(), 0, int(t.size()));
     int last = first;
     while (first > 0 && isWordChar(t[size_t(first - 1)]))
         --first;
@@ -205,6 +271,8 @@ void TEdit::dblClick()
         ++last;
     m_selStart = first;
     m_selLength = last - first;
+    m_caretAtStart = false;
+    scrollToCaret();
     invalidate();
     TWinControl::dblClick();
 }
@@ -234,22 +302,25 @@ void TEdit::paint()
     c.font() = font();
     if (!isEnabledInTree())
         c.font().setColor(clGrayText);
-    int x = r.left + 1, y = (height() - c.textHeight("0")) / 2;
+    scrollToCaret();
+    // A text that fits draws as it always has; a longer one keeps within the border.
+    const TRect clip = widthOf(int(text().size())) <= textRoom()
+        ? r
+        : Rect(borderSize(), borderSize(), width() - borderSize(), height() - borderSize());
+    const int x = r.left + textLeft - m_scrollX, y = (height() - c.textHeight("0")) / 2;
     c.brush().setStyle(TBrushStyle::bsClear);
-    c.textRect(r, x, y, text());
+    c.textRect(clip, x, y, text());
     if (!focused())
         return;
-    int h = c.textHeight("0");
+    const int h = c.textHeight("0");
     if (m_selLength > 0) {
-        int x0 = x + c.textWidth(text().substr(0, size_t(m_selStart)));
-        std::string sel = selText();
         c.brush().setStyle(TBrushStyle::bsSolid);
         c.brush().setColor(clHighlight);
         c.font().setColor(clHighlightText);
-        c.textRect(r, x0, y, sel);
+        c.textRect(clip, x + widthOf(m_selStart), y, selText());
         return;
     }
-    int cx = x + c.textWidth(text().substr(0, size_t(m_selStart)));
+    const int cx = x + widthOf(m_selStart);
     c.brush().setStyle(TBrushStyle::bsSolid);
     c.brush().setColor(c.font().color());
     c.fillRect(Rect(cx, y, cx + 1, y + h));

@@ -78,7 +78,7 @@ int TMemo::xOf(const Line& line, int position) const
         .width;
 }
 
-int TMemo::positionAt(const std::vector<Line>& shown, int line, int x) const
+int TMemo::positionInLine(const std::vector<Line>& shown, int line, int x) const
 {
     const Line& l = shown[size_t(std::clamp(line, 0, int(shown.size()) - 1))];
     // A wrapped line's last blank belongs to it, but the caret stops before it, so that
@@ -123,7 +123,7 @@ bool TMemo::ownKey(uint16_t key, TShiftState shift)
         else if (target >= int(shown.size()))
             moveCaret(int(text().size()), extend);
         else
-            moveCaret(positionAt(shown, target, wantedX), extend);
+            moveCaret(positionInLine(shown, target, wantedX), extend);
         m_wantedX = wantedX;
         break;
     }
@@ -131,7 +131,7 @@ bool TMemo::ownKey(uint16_t key, TShiftState shift)
         moveCaret(ctrl ? 0 : here.start, extend);
         break;
     case vk::End:
-        moveCaret(ctrl ? int(text().size()) : positionAt(shown, line, 1 << 20), extend);
+        moveCaret(ctrl ? int(text().size()) : positionInLine(shown, line, 1 << 20), extend);
         break;
     default:
         return false;
@@ -167,12 +167,15 @@ void TMemo::keyPress(char& key)
 void TMemo::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     m_wantedX = -1;
-    setFocus();
-    const std::vector<Line> shown = lines();
-    const int line = m_topLine + std::max(0, y - textTop()) / lineHeight();
-    moveCaret(positionAt(shown, line, x - textLeft()), false);
-    scrollToCaret();
-    TWinControl::mouseDown(button, shift, x, y);
+    TEdit::mouseDown(button, shift, x, y);
+}
+
+// The line under y (above the field the one before the top line, below it the one after the
+// last shown, so that a drag out of the field scrolls), and the position in it nearest to x.
+int TMemo::positionAt(int x, int y) const
+{
+    const int line = y < 0 ? m_topLine - 1 : m_topLine + std::max(0, y - textTop()) / lineHeight();
+    return positionInLine(lines(), line, x - textLeft());
 }
 
 void TMemo::paint()

@@ -33,15 +33,16 @@ public:
 
 protected:
     bool ownKey(uint16_t key, TShiftState shift) override;
+    int positionAt(int x, int y) const override;
+    void scrollToCaret() override;
 
 private:
     int textLeft() const { return borderSize() + 2; }
     int textTop() const { return borderSize() + 2; }
     int lineHeight() const;
     // The position in that line nearest to x (pixels from the text's left edge).
-    int positionAt(const std::vector<Line>& shown, int line, int x) const;
+    int positionInLine(const std::vector<Line>& shown, int line, int x) const;
     int xOf(const Line& line, int position) const;
-    void scrollToCaret();
 
     int m_topLine = 0;
     int m_wantedX = -1; // where Up and Down keep the caret while they are pressed in a row

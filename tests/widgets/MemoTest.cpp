@@ -29,7 +29,7 @@ protected:
             texts.push_back(memo->text().substr(size_t(l.start), size_t(l.length)));
         return texts;
     }
-    int caret() const { return memo->selStart() + memo->selLength(); }
+    int caret() const { return memo->caret(); }
 
     TForm form { nullptr };
     TMemo* memo = nullptr;
@@ -97,7 +97,7 @@ TEST_F(MemoTest, EnterBreaksTheLineArrowsMoveByLinesAndCtrlEnterIsTheWindowsDefa
         { vk::Up, 0, 6, "" },  // back under where the caret started: "Ala ma|"
         { vk::End, 0, 11, "" },
         { vk::Down, 0, 15, "" },
-        { vk::Home, ssShift, 15, "Kot" },
+        { vk::Home, ssShift, 12, "Kot" }, // the caret where it went, the selection behind it
         { vk::Home, 0, 12, "" },
         { vk::End, ssCtrl, 35, "" },
         { vk::Home, ssCtrl, 0, "" },
