@@ -50,6 +50,12 @@ void TButton::mouseUp(TMouseButton button, TShiftState shift, int x, int y)
     TWinControl::mouseUp(button, shift, x, y);
 }
 
+void TButton::captureLost()
+{
+    m_pressed = false;
+    invalidate();
+}
+
 void TButton::paint()
 {
     TCanvas& c = canvas();

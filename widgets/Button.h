@@ -16,11 +16,13 @@ public:
     void setCancel(bool on) { m_cancel = on; }
     TModalResult modalResult() const { return m_modalResult; }
     void setModalResult(TModalResult result) { m_modalResult = result; }
+    bool isPressed() const { return m_pressed; } // the mouse holds it down
 
     void click() override;
     void keyDown(uint16_t& key, TShiftState shift) override;
     void mouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void mouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void captureLost() override;
     void paint() override;
 
 private:

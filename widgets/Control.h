@@ -126,6 +126,9 @@ public:
     virtual bool mouseWheel(TShiftState shift, int notches, int x, int y);
     // The second press of a double click, after its mouseDown; the base runs onDblClick.
     virtual void dblClick();
+    // The press ended without a release: a window that runs on its own (a message) opened
+    // while the button was held, and took the mouse. No click follows; the base does nothing.
+    virtual void captureLost() { }
 
     // Paints the control on canvas(); the renderer calls it with the canvas bound.
     virtual void paint() { }

@@ -219,8 +219,16 @@ void formHidden(TForm* form)
 {
     eraseOne(state().visible, form);
 }
+void releaseMouse(TForm* except)
+{
+    for (TForm* other : state().visible)
+        if (other != except)
+            other->setCaptureControl(nullptr);
+}
+
 void modalStarted(TForm* form)
 {
+    releaseMouse(form);
     state().modal.push_back(form);
 }
 void modalEnded(TForm* form)

@@ -46,6 +46,9 @@ void formDestroyed(TForm* form);
 void formShown(TForm* form);
 void formHidden(TForm* form);
 void modalStarted(TForm* form);
+// A window of its own (a modal form, a message box) takes the mouse: a press held in any other
+// form ends without a click.
+void releaseMouse(TForm* except = nullptr);
 void modalEnded(TForm* form);
 const std::vector<TForm*>& forms();        // all existing forms, in creation order
 const std::vector<TForm*>& visibleForms(); // bottom to top

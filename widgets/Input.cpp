@@ -216,7 +216,15 @@ void mouseDown(TForm& form, int x, int y, TMouseButton button, TShiftState shift
         TPoint local = target->screenToClient({ x, y });
         TComponentWatch alive(target);
         target->mouseDown(button, shift, local.x, local.y);
-        if ((shift & ssDouble) && button == TMouseButton::mbLeft && alive.alive())
+        if (!alive.alive())
+            return;
+        // A message the press brought up (a field's check refusing its value as the focus
+        // left it) took the mouse: the press is over, and its release clicks nothing.
+        if (form.captureControl() != target) {
+            target->captureLost();
+            return;
+        }
+        if ((shift & ssDouble) && button == TMouseButton::mbLeft)
             target->dblClick();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/Application.h"
 #include "widgets/Button.h"
+#include "widgets/EventLoop.h"
 #include "widgets/Form.h"
 #include "widgets/Label.h"
 
@@ -138,6 +139,7 @@ TModalResult defaultAnswer(TMsgDlgButtons buttons)
 TModalResult showMessageBox(const MessageBoxRequest& request)
 {
     TModalResult answer = mrNone;
+    EventLoop::releaseMouse();
     if (backend().answerMessageBox(request, answer))
         return answer;
     return makeMessageForm(request)->showModal();

@@ -36,6 +36,12 @@ void TSpeedButton::mouseUp(TMouseButton button, TShiftState shift, int x, int y)
     TGraphicControl::mouseUp(button, shift, x, y);
 }
 
+void TSpeedButton::captureLost()
+{
+    m_pressed = false;
+    invalidate();
+}
+
 void TSpeedButton::paint()
 {
     TCanvas& c = canvas();

@@ -17,6 +17,7 @@ public:
 
     void mouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void mouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void captureLost() override;
     void paint() override;
 
 private:

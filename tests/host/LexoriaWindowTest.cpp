@@ -275,6 +275,42 @@ TEST_F(LexoriaWindowTest, WithoutSoundTheTherapistIsAskedAndATrainingKeepsTheSet
     EXPECT_EQ(trainings, 1);
 }
 
+// A value refused as the focus leaves its field for "Rozpocznij trening" starts nothing: the
+// press that brought up the message clicks nothing, as Enter's check stops the button.
+TEST_F(LexoriaWindowTest, AValueRefusedAsTheMouseGoesToStartStartsNoTraining)
+{
+    const int64_t anna = add("Anna K.");
+    openWindow();
+    window->showPatient(anna);
+    std::vector<std::string> minutes;
+    window->isSoundAvailable = [] { return true; };
+    window->runTraining = [&](const Patient&) {
+        minutes.push_back(form->ECzasTreningu->text());
+        TrainingOutcome outcome;
+        outcome.result = 0;
+        outcome.isDelivered = true;
+        outcome.record.startedAt = "2026-12-31T09:15:03.250";
+        outcome.saved.place = SaveOutcome::Place::Database;
+        return outcome;
+    };
+    headless.messageBoxResponder = [this](const MessageBoxRequest& box) {
+        messages.push_back(cp1250::toUtf8(box.text)); // the settings panel's own box, in its own font
+        return mrOk;
+    };
+    Input::focus(*form->ECzasTreningu);
+    Input::pressKey('A', ssCtrl);
+    Input::typeText("2"); // below the five minutes the field takes
+    Input::click(*window->patientPage()->startButton());
+    EXPECT_TRUE(minutes.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Wartość poza zakresem: 2.", 0), 0u) << messages[0];
+    EXPECT_EQ(form->ECzasTreningu->text(), "30") << "the field has its value back";
+
+    headless.after(0.1, [] { Input::pressKey(vk::Return); }); // OK on the results window
+    Input::click(*window->patientPage()->startButton());
+    EXPECT_EQ(minutes, (std::vector<std::string> { "30" }));
+}
+
 TEST_F(LexoriaWindowTest, TheResultsWindowShowsATooShortTrainingAsSuchAndUnfoldsItsSettings)
 {
     TrainingRecord record;

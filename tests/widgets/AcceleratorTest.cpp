@@ -157,3 +157,33 @@ TEST_F(AcceleratorTest, AButtonActingFromTheFocusedControlWaitsForItsCheck)
 }
 
 } // namespace
+
+namespace {
+
+// A field whose check refuses its value as the focus leaves it shows a message; the press on
+// the button that took the focus then ends there, as on the desktop, and clicks nothing.
+TEST_F(AcceleratorTest, APressThatBroughtUpAMessageClicksNothing)
+{
+    auto* ok = make<TButton>("ok", "&Zastosuj");
+    bool refuse = true;
+    int messages = 0;
+    edit->onExit = [&](TObject*) {
+        if (!refuse)
+            return;
+        ++messages;
+        TForm message(nullptr);
+        message.setBounds(50, 50, 200, 100);
+        headless.after(0.5, [&message] { message.setModalResult(mrOk); });
+        message.showModal();
+        Input::focus(*edit); // the value goes back to the field, as the settings checks do
+    };
+    Input::click(*ok);
+    EXPECT_EQ(messages, 1);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_FALSE(ok->isPressed());
+    refuse = false;
+    Input::click(*ok);
+    EXPECT_EQ(log, (std::vector<std::string> { "ok" }));
+}
+
+} // namespace
