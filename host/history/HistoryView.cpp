@@ -17,6 +17,7 @@ constexpr TColor levelOrange = RGB(0xE6, 0x9F, 0x00);
 constexpr TColor reactionGreen = RGB(0x00, 0x9E, 0x73);
 constexpr int rowHeight = 32; // the filters and buttons: targets a finger can hit
 constexpr int gap = 8;
+constexpr TColor hintColor = RGB(51, 51, 51); // the chart's own labels
 
 // The kinds in the order of the material list; index 0 is every kind.
 const std::optional<TrainingKind> kindChoices[]
@@ -85,9 +86,19 @@ HistoryView::HistoryView(TComponent* owner)
     };
     m_chart = add<TChart>("HistoryChart");
     m_chart->setColor(clWindow);
-    m_chart->setEmptyText(pl(historytext::kTooFewPoints));
+    // The chart's own empty text stays on one line; the view's hint wraps in a narrow chart.
+    m_chart->setEmptyText("");
     m_chart->setAxis(TChartAxisSide::right, { pl(historytext::kLevelAxis), false, 0, 0, true });
     m_chart->setAxis(TChartAxisSide::right2, { pl(historytext::kReactionAxis), false, 0, 0, false, 1 });
+    m_chartHint = add<TLabel>("HistoryChartHint");
+    m_chartHint->setAutoSize(false);
+    m_chartHint->setWordWrap(true);
+    m_chartHint->setAlignment(TAlignment::taCenter);
+    m_chartHint->setLayout(TTextLayout::tlCenter);
+    m_chartHint->setTransparent(true);
+    m_chartHint->setCaption(pl(historytext::kTooFewPoints));
+    fontChanged();
+    showChartHint();
     layoutChildren();
 }
 
@@ -110,7 +121,10 @@ void HistoryView::buildFilters()
     m_periodBox->onChange = [this](TObject*) { refresh(); };
     m_reaction = add<TCheckBox>("HistoryReaction");
     m_reaction->setCaption(pl(historytext::kReactionSeries));
-    m_reaction->onClick = [this](TObject*) { m_chart->setSeriesVisible(2, m_reaction->checked()); };
+    m_reaction->onClick = [this](TObject*) {
+        m_chart->setSeriesVisible(2, m_reaction->checked());
+        showChartHint();
+    };
     m_export = add<TButton>("HistoryExportCsv");
     m_export->setCaption(pl(historytext::kExportCsv));
     m_export->onClick = [this](TObject*) {
@@ -131,9 +145,25 @@ void HistoryView::resized()
     TPanel::resized();
 }
 
+// The hint's font is the view's in the chart's label colour, and follows the view's.
+void HistoryView::fontChanged()
+{
+    TPanel::fontChanged();
+    if (!m_chartHint)
+        return;
+    TFont hint = font();
+    hint.setColor(hintColor);
+    m_chartHint->font() = hint;
+}
+
+void HistoryView::showChartHint()
+{
+    m_chartHint->setVisible(!m_chart->hasEnoughPoints());
+}
+
 void HistoryView::layoutChildren()
 {
-    if (!m_chart)
+    if (!m_chartHint)
         return;
     int x = 0;
     auto place = [&](TControl* c, int w, int dy = 0) {
@@ -170,6 +200,10 @@ void HistoryView::layoutChildren()
         m_table->setBounds(width() - tableWidth, top, tableWidth, h);
         m_chart->setBounds(0, top, std::max(0, width() - tableWidth - gap), h);
     }
+    // A margin of the chart's a side, so that the lines keep off its edges.
+    const TRect chart = m_chart->boundsRect();
+    const int margin = std::min(gap * 2, chart.width() / 8);
+    m_chartHint->setBounds(chart.left + margin, chart.top, std::max(0, chart.width() - 2 * margin), chart.height());
 }
 
 void HistoryView::setTrainings(std::vector<TrainingRecord> trainings, double today)
@@ -267,4 +301,5 @@ void HistoryView::fillChart()
     }
     m_chart->setAxis(TChartAxisSide::left, { pl(historytext::kScoreSeries), true, negative ? -100.0 : 0.0, 100 });
     m_chart->setSeries({ std::move(score), std::move(level), std::move(reaction) });
+    showChartHint();
 }

@@ -30,6 +30,8 @@ public:
 
     TListView* table() const { return m_table; }
     TChart* chart() const { return m_chart; }
+    // Shown over the chart, centred and wrapped in it, while it has too few points to draw.
+    TLabel* chartHint() const { return m_chartHint; }
     TCheckBox* reactionBox() const { return m_reaction; }
     TButton* exportButton() const { return m_export; }
     TButton* reportButton() const { return m_report; }
@@ -40,6 +42,7 @@ public:
 
 protected:
     void resized() override;
+    void fontChanged() override;
 
 private:
     void buildFilters();
@@ -47,6 +50,7 @@ private:
     void refresh();
     void fillTable();
     void fillChart();
+    void showChartHint();
     const TrainingRecord* recordOf(int64_t id) const;
     template <class T> T* add(const char* name);
 
@@ -63,4 +67,5 @@ private:
     TButton* m_report = nullptr;
     TListView* m_table = nullptr;
     TChart* m_chart = nullptr;
+    TLabel* m_chartHint = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "tests/report/HistoryFixture.h"
 #include "tests/report/RunCommand.h"
 #include "tests/widgets/HeadlessFixture.h"
+#include "widgets/FontEngine.h"
 
 #include <cmath>
 #include <filesystem>
@@ -130,6 +131,44 @@ TEST_F(HistoryViewTest, FiltersNarrowTableAndChartTogether)
     view->setTrainings({ store->trainings(ids[2]).front() }, HistoryFixture::startOf(2, 59));
     EXPECT_EQ(view->table()->rowCount(), 0); // the newest is no sentence training
     EXPECT_FALSE(view->chart()->hasEnoughPoints());
+}
+
+// With a single training the chart shows why it draws nothing, centred in the chart and
+// wrapped where the chart is narrower than the sentence; no letter touches or leaves it.
+TEST_F(HistoryViewTest, TheHintOfTooFewTrainingsIsCentredAndWrappedInTheChart)
+{
+    std::unique_ptr<Store> store = Store::open(database());
+    view->setTrainings({ store->trainings(ids[0]).back() }, HistoryFixture::startOf(0, 59));
+    const TChart* chart = view->chart();
+    ASSERT_FALSE(chart->hasEnoughPoints());
+    const int lineHeight = FontEngine::instance().measure(view->font(), "Ag").height;
+    struct Case {
+        int width;
+        bool wrapped;
+    };
+    for (Case c : { Case { 1024, false }, Case { 800, true }, Case { 640, true } }) {
+        view->setBounds(0, 0, c.width, 300);
+        ASSERT_TRUE(view->chartHint()->isVisible());
+        PixelBuffer frame = Renderer::render(form);
+        // The box of the hint's ink: every pixel of the empty chart that is not its white.
+        const TRect r = chart->boundsRect();
+        int left = r.right, right = r.left, top = r.bottom, bottom = r.top;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (frame.colorAt(x, y) != clWindow) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+        ASSERT_LT(left, right) << c.width << ": no hint drawn";
+        EXPECT_GE(left - r.left, 8) << c.width;
+        EXPECT_NEAR(left - r.left, r.right - right, 2) << c.width << ": centred across";
+        EXPECT_NEAR(top - r.top, r.bottom - bottom, lineHeight / 2 + 1) << c.width << ": centred down";
+        EXPECT_EQ(bottom - top > lineHeight * 3 / 2, c.wrapped) << c.width;
+    }
+    showPatient(0);
+    EXPECT_FALSE(view->chartHint()->isVisible()) << "a chart with its points shows no hint";
 }
 
 TEST_F(HistoryViewTest, EnterOrADoubleClickOpensTheTrainingOfTheRow)
