@@ -195,11 +195,13 @@ int TEdit::positionAt(int x, int /*y*/) const
     const int wanted = x - textLeft + m_scrollX;
     int best = 0, bestDistance = 1 << 30;
     for (int i = 0; i <= int(text().size()); ++i) {
-        int d = std::abs(widthOf(i) - wanted);
-        if (d < bestDistance) {
-            bestDistance = d;
+        const int w = widthOf(i);
+        if (std::abs(w - wanted) < bestDistance) {
+            bestDistance = std::abs(w - wanted);
             best = i;
         }
+        if (w >= wanted) // the boundaries further on lie further away
+            break;
     }
     return best;
 }

@@ -113,7 +113,7 @@ TEST_F(MemoTest, EnterBreaksTheLineArrowsMoveByLinesAndCtrlEnterIsTheWindowsDefa
     EXPECT_EQ(memo->text(), "Ala ma kota\nKot\n\nOla ma psa i rybki");
 }
 
-TEST_F(MemoTest, TheCaretStaysInViewAndAClickPutsItOnTheLineUnderThePointer)
+TEST_F(MemoTest, TheCaretStaysInViewAndAClickOrADragTakesTheLineUnderThePointer)
 {
     for (int i = 0; i < 12; ++i) {
         Input::typeText("wiersz " + std::to_string(i));
@@ -135,6 +135,12 @@ TEST_F(MemoTest, TheCaretStaysInViewAndAClickPutsItOnTheLineUnderThePointer)
     Input::typeText("x");
     EXPECT_EQ(memo->lineOf(caret()), 1);
     EXPECT_EQ(memo->lines().size(), 13u) << "a read-only memo only moves";
+    // A drag from the second line up out of the field selects back to the start of the line above.
+    Input::mouseDown(form, second.x, second.y);
+    Input::mouseMove(form, second.x, memo->top() - 5, ssLeft);
+    Input::mouseUp(form, second.x, memo->top() - 5);
+    EXPECT_EQ(memo->selText(), "wiersz 0\n");
+    EXPECT_EQ(caret(), 0);
 }
 
 } // namespace
