@@ -44,7 +44,7 @@ std::optional<SharedJpeg> PhotoCache::find(const std::vector<unsigned char>& dat
         Entry& e = *it->second;
         const std::vector<unsigned char>& kept = *e.decoded.data;
         if (e.targetWidth != targetWidth || e.targetHeight != targetHeight || kept.size() != data.size()
-            || std::memcmp(kept.data(), data.data(), data.size()) != 0)
+            || (!data.empty() && std::memcmp(kept.data(), data.data(), data.size()) != 0))
             continue;
         m_order.splice(m_order.begin(), m_order, it->second);
         ++m_hits;

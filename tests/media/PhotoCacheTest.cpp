@@ -39,6 +39,7 @@ protected:
         ArchiveWriter writer;
         writer.add("fot\\kot.jpg", jpegOf(color));
         writer.add("fot\\zepsute.jpg", std::string_view("not a jpeg at all"));
+        writer.add("fot\\puste.jpg", std::string_view(""));
         writer.writeFile(path);
     }
 
@@ -83,7 +84,8 @@ TEST_F(PhotoCacheTest, APhotoShownAgainIsNotDecodedAgain)
 }
 
 // Photos are known by their data: an archive rewritten under the same name and entry shows
-// its new picture, and a photo that does not decode fails each time it is loaded.
+// its new picture, and a photo that does not decode (an empty one too) fails each time it is
+// loaded.
 TEST_F(PhotoCacheTest, ARewrittenArchiveShowsItsNewPhotoAndABrokenOneFailsEveryTime)
 {
     std::string path = dir.file("a.dat");
@@ -95,7 +97,8 @@ TEST_F(PhotoCacheTest, ARewrittenArchiveShowsItsNewPhotoAndABrokenOneFailsEveryT
         ASSERT_EQ(LoadJpeg(file, "fot\\kot.jpg", *photo), 1);
         shown[pass] = jpegIn(*photo).decoded().pixel(10, 10) & 0xFFFFFF;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            auto broken = image(60);
+            auto broken = image(60), empty = image(60);
+            EXPECT_THROW(LoadJpeg(file, "fot\\puste.jpg", *empty), EInvalidGraphic);
             EXPECT_THROW(LoadJpeg(file, "fot\\zepsute.jpg", *broken), EInvalidGraphic);
             EXPECT_TRUE(broken->picture().graphic()->isEmpty());
             std::vector<JpegLoad> loads { { file.FindEntry("fot\\zepsute.jpg"), broken.get() } };
