@@ -71,8 +71,10 @@ LexoriaWindow::~LexoriaWindow()
 
 void LexoriaWindow::layOut()
 {
-    const int width = std::max(m_patientPage->width(), 880);
-    const int height = std::max(m_patientPage->height(), 640);
+    // As large as the patient's page asks, but never past the screen: on a small one the
+    // pages lay themselves out in what there is.
+    const int width = std::min(std::max(m_patientPage->width(), 880), Screen().width() - 2 * borderWidth());
+    const int height = std::min(std::max(m_patientPage->height(), 640), Screen().height() - 2 * borderWidth());
     setClientWidth(width);
     setClientHeight(height);
     m_listPage->setBounds(0, 0, width, height);

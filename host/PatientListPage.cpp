@@ -15,6 +15,7 @@ using namespace parts;
 namespace {
 
 constexpr int kListWidth = 600;
+constexpr int kMinListWidth = 530; // the last column's heading still inside
 constexpr int kButtonLeft = kMargin + kListWidth + kMargin;
 constexpr int kButtonWidth = 220;
 constexpr int kListTop = kMargin + kRowHeight + kGap + 26;
@@ -171,12 +172,21 @@ void PatientListPage::updateHint()
     m_emptyHint->show();
 }
 
-// The list reaches down to the page's bottom margin.
+// The list reaches down to the page's bottom margin; on a page too narrow for the list and
+// the buttons beside it the list (and the search field above it) gives up the width.
 void PatientListPage::resized()
 {
     TPanel::resized();
-    if (m_list)
-        m_list->setBounds(kMargin, kListTop, kListWidth, std::max(3 * kRowHeight, height() - kListTop - kMargin));
+    if (!m_close)
+        return;
+    const int listWidth = std::clamp(width() - 3 * kMargin - kButtonWidth, kMinListWidth, kListWidth);
+    m_list->setBounds(kMargin, kListTop, listWidth, std::max(3 * kRowHeight, height() - kListTop - kMargin));
+    m_search->setWidth(listWidth - 80);
+    m_emptyHint->setWidth(listWidth - 2 * kHintInset);
+    const std::initializer_list<TControl*> buttons
+        = { m_open, m_add, m_rename, m_note, m_archive, m_showArchived, m_close };
+    for (TControl* c : buttons)
+        c->setLeft(kMargin + listWidth + kMargin);
 }
 
 const Patient* PatientListPage::selected() const

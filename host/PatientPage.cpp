@@ -18,7 +18,24 @@ namespace {
 
 constexpr int kPanelTop = 84;
 constexpr int kButtonWidth = 220;
-constexpr int kHistoryHeight = 280; // until the page is given its size
+constexpr int kHistoryHeight = 280;    // until the page is given its size
+constexpr int kMinHistoryHeight = 240; // below it the page takes its compact layout
+constexpr int kNoteTop = kMargin + 36;
+
+// The text on one line of the label's width, what does not fit cut off with "…".
+void showOnOneLine(TLabel& label, std::string shown)
+{
+    TCanvas& c = label.canvas();
+    c.font() = label.font();
+    const std::string ellipsis = "\x85"; // "…" in Windows-1250
+    const int room = label.width();
+    if (c.textWidth(shown) > room) {
+        while (!shown.empty() && c.textWidth(shown + ellipsis) > room)
+            shown.pop_back();
+        shown += ellipsis;
+    }
+    label.setCaption(shown);
+}
 
 } // namespace
 
@@ -31,7 +48,7 @@ PatientPage::PatientPage(TComponent* owner, Caseload& caseload, TTavikPanelForm&
     setBevelOuter(TBevelCut::bvNone);
     m_heading = label(*this, "", kMargin, kMargin);
     setHeadingFont(*m_heading, 16);
-    m_note = label(*this, "", kMargin, kMargin + 36);
+    m_note = label(*this, "", kMargin, kNoteTop);
     m_note->setName("Note");
     m_note->setAutoSize(false);
     m_panelHome = m_panel->parent();
@@ -98,21 +115,66 @@ void PatientPage::returnPanel()
 
 int PatientPage::historyTop() const
 {
-    return kPanelTop + (m_panel ? m_panel->height() : 0) + kMargin;
+    const int panelHeight = m_panel ? m_panel->height() : 0;
+    return m_isCompact ? kGap + panelHeight + kGap : kPanelTop + panelHeight + kMargin;
 }
 
 void PatientPage::resized()
 {
     TPanel::resized();
     if (m_historyView)
-        m_historyView->setBounds(
-            kMargin, historyTop(), std::max(0, width() - 2 * kMargin), std::max(0, height() - historyTop() - kMargin));
-    if (m_note)
-        fitNote();
+        layOut();
 }
 
-// The note on the one line between the name and the panel, where it cannot run into the panel
-// or past the page: its line breaks shown as " / ", and what does not fit cut off with "…".
+// Where the page has room for the panel, the buttons beside it and a history of some height
+// below, the name and the note head the page. Where it has not (a small laptop's screen), the
+// name, the note and the buttons go into the column beside the panel, the margins narrow, and
+// the history takes what is left below the panel.
+void PatientPage::layOut()
+{
+    const int panelWidth = m_panel ? m_panel->width() : 0;
+    const int panelHeight = m_panel ? m_panel->height() : 0;
+    const int fullWidth = kMargin + panelWidth + kMargin + kButtonWidth + kMargin;
+    const int fullHistory = height() - (kPanelTop + panelHeight + kMargin) - kMargin;
+    m_isCompact = width() < fullWidth || fullHistory < kMinHistoryHeight;
+    const int margin = m_isCompact ? kGap : kMargin;
+    const int panelTop = m_isCompact ? kGap : kPanelTop;
+    if (m_panel)
+        m_panel->setBounds(margin, panelTop, panelWidth, panelHeight);
+    const int columnLeft = margin + panelWidth + margin;
+    const int columnWidth = std::clamp(width() - columnLeft - margin, 0, kButtonWidth);
+    const int buttonsTop = m_isCompact ? kGap + 64 : kPanelTop;
+    int top = buttonsTop;
+    for (TButton* b : { m_start, m_results, m_plan, m_back }) {
+        b->setBounds(columnLeft, top, columnWidth, kButtonHeight);
+        top += kButtonHeight + kGap;
+    }
+    m_historyView->setBounds(
+        margin, historyTop(), std::max(0, width() - 2 * margin), std::max(0, height() - historyTop() - margin));
+    fitHeading();
+    fitNote();
+}
+
+// The name on its own line above everything, or cut to the column beside the panel.
+void PatientPage::fitHeading()
+{
+    const std::string name = cp1250::fromUtf8(m_patient.name);
+    if (!m_isCompact) {
+        m_heading->setAutoSize(true);
+        m_heading->setCaption(name);
+        m_heading->setLeft(kMargin);
+        m_heading->setTop(kMargin);
+        return;
+    }
+    m_heading->setAutoSize(false);
+    const int left = m_start->left();
+    m_heading->setBounds(left, kGap, std::max(0, width() - left - kGap), 28);
+    showOnOneLine(*m_heading, name);
+}
+
+// The note on the one line between the name and the panel (or below the name in the column
+// beside the panel), where it cannot run into the panel or past the page: its line breaks
+// shown as " / ", and what does not fit cut off with "…".
 void PatientPage::fitNote()
 {
     std::string text;
@@ -128,19 +190,13 @@ void PatientPage::fitNote()
             line += text[i];
         }
     }
-    const int noteTop = kMargin + 36;
-    const int room = std::max(0, width() - 2 * kMargin);
-    m_note->setBounds(kMargin, noteTop, room, kPanelTop - noteTop - 4);
-    std::string shown = cp1250::fromUtf8(line);
-    TCanvas& c = m_note->canvas();
-    c.font() = m_note->font();
-    const std::string ellipsis = "\x85"; // "…" in Windows-1250
-    if (c.textWidth(shown) > room) {
-        while (!shown.empty() && c.textWidth(shown + ellipsis) > room)
-            shown.pop_back();
-        shown += ellipsis;
+    if (m_isCompact) {
+        const int left = m_start->left();
+        m_note->setBounds(left, kGap + 32, std::max(0, width() - left - kGap), 24);
+    } else {
+        m_note->setBounds(kMargin, kNoteTop, std::max(0, width() - 2 * kMargin), kPanelTop - kNoteTop - 4);
     }
-    m_note->setCaption(shown);
+    showOnOneLine(*m_note, cp1250::fromUtf8(line));
 }
 
 void PatientPage::notification(TComponent* destroyed)
@@ -155,7 +211,7 @@ void PatientPage::notification(TComponent* destroyed)
 std::string PatientPage::open(const Patient& patient)
 {
     m_patient = patient;
-    m_heading->setCaption(cp1250::fromUtf8(patient.name));
+    fitHeading();
     fitNote();
     const SettingList stored = m_caseload.settingsOf(patient.id);
     restoreDefaults();

@@ -58,6 +58,8 @@ private:
     void showSelectedTraining();
     int historyTop() const; // below the settings panel
     void restoreDefaults();
+    void layOut();
+    void fitHeading();
     void fitNote();
 
     Caseload& m_caseload;
@@ -75,4 +77,5 @@ private:
     TButton* m_plan = nullptr;
     TButton* m_back = nullptr;
     HistoryView* m_historyView = nullptr;
+    bool m_isCompact = false;
 };

@@ -30,6 +30,7 @@ namespace {
 constexpr int kWidth = 940;
 constexpr int kChartTop = 250;
 constexpr int kChartHeight = 440;
+constexpr int kMinChartHeight = 240;
 constexpr int kFieldWidth = 80;
 
 // The patient as their recent trainings show them: the share of correct answers, the mean
@@ -112,8 +113,12 @@ PlanPreviewDialog::PlanPreviewDialog(TComponent* owner, std::string archive, Set
     setPosition(TPosition::poScreenCenter);
     setCaption(cp1250::fromUtf8(lextext::kPlanPreview));
     setBodyFont(*this);
-    setClientWidth(kWidth);
-    setClientHeight(kChartTop + kChartHeight + kMargin);
+    // No larger than the screen: on a small one the chart gives up the room.
+    const int width = std::min(kWidth, Screen().width() - 2 * borderWidth());
+    const int chartHeight
+        = std::clamp(Screen().height() - 2 * borderWidth() - kChartTop - kMargin, kMinChartHeight, kChartHeight);
+    setClientWidth(width);
+    setClientHeight(kChartTop + chartHeight + kMargin);
     setHeadingFont(*label(*this, lextext::kPlanPreview, kMargin, kMargin), 14);
     label(*this, lextext::kPlanPatient, kMargin, 56);
 
@@ -136,9 +141,9 @@ PlanPreviewDialog::PlanPreviewDialog(TComponent* owner, std::string archive, Set
         (*f.edit)->setText(cp1250::fromUtf8(f.value));
         left += std::max(caption->width(), kFieldWidth) + 2 * kMargin;
     }
-    m_start = button(*this, lextext::kPlanStart, Bounds(kWidth - 2 * (160 + kMargin), 176, 160, kButtonHeight));
+    m_start = button(*this, lextext::kPlanStart, Bounds(width - 2 * (160 + kMargin), 176, 160, kButtonHeight));
     m_start->setDefault(true);
-    m_close = button(*this, lextext::kClose, Bounds(kWidth - 160 - kMargin, 176, 160, kButtonHeight));
+    m_close = button(*this, lextext::kClose, Bounds(width - 160 - kMargin, 176, 160, kButtonHeight));
     m_close->setCancel(true);
     m_status = label(*this, "", kMargin, 170);
     m_figures = label(*this, "", kMargin, 170);
@@ -146,7 +151,7 @@ PlanPreviewDialog::PlanPreviewDialog(TComponent* owner, std::string archive, Set
 
     m_chart = new PlanChartControl(this);
     m_chart->setParent(this);
-    m_chart->setBounds(kMargin, kChartTop, kWidth - 2 * kMargin, kChartHeight);
+    m_chart->setBounds(kMargin, kChartTop, width - 2 * kMargin, chartHeight);
     m_poll = new TTimer(this);
     m_poll->setInterval(100);
     m_poll->setEnabled(false);

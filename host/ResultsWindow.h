@@ -4,6 +4,8 @@
 #include "widgets/Widgets.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The results of one training for the therapist: its figures in the words of the module's
 // pause summary, the score, and the settings text folded away under "Ustawienia"; "OK" (Enter
@@ -24,5 +26,6 @@ private:
     TCheckBox* m_toggle = nullptr;
     TListBox* m_settings = nullptr;
     TButton* m_ok = nullptr;
-    int m_foldedTop = 0;
+    std::vector<std::pair<TLabel*, TLabel*>> m_figures; // caption, value
+    int m_figuresTop = 0;
 };

@@ -17,6 +17,7 @@ constexpr TColor levelOrange = RGB(0xE6, 0x9F, 0x00);
 constexpr TColor reactionGreen = RGB(0x00, 0x9E, 0x73);
 constexpr int rowHeight = 32; // the filters and buttons: targets a finger can hit
 constexpr int gap = 8;
+constexpr int minListWidth = 130;             // "Ostatnie 90 dni" still whole
 constexpr TColor hintColor = RGB(51, 51, 51); // the chart's own labels
 
 // The kinds in the order of the material list; index 0 is every kind.
@@ -165,17 +166,30 @@ void HistoryView::layoutChildren()
 {
     if (!m_chartHint)
         return;
+    // The filters from the left, the buttons at the right; "Czas reakcji" takes the room
+    // between them. Where that is too little for its text, the buttons narrow to theirs, and
+    // then the two lists give up some of their width.
+    TCanvas& c = m_reaction->canvas();
+    c.font() = m_reaction->font();
+    const int reactionNeeds = c.textWidth(m_reaction->caption()) + 24; // the box and its gap
+    const int buttonsNeed = std::max(c.textWidth(m_export->caption()), c.textWidth(m_report->caption())) + 24;
+    const int labels = m_kindLabel->width() + m_periodLabel->width() + 4 * gap;
+    int buttons = 140, box = 150;
+    auto reactionRoom = [&] { return width() - 2 * buttons - 2 * gap - labels - 2 * box; };
+    if (reactionRoom() < reactionNeeds)
+        buttons = std::min(buttons, buttonsNeed);
+    if (reactionRoom() < reactionNeeds)
+        box = std::max(minListWidth, box - (reactionNeeds - reactionRoom() + 1) / 2);
     int x = 0;
     auto place = [&](TControl* c, int w, int dy = 0) {
         c->setBounds(x, dy, w, rowHeight - 2 * dy);
         x += w + gap;
     };
     place(m_kindLabel, m_kindLabel->width(), 7);
-    place(m_kindBox, 150, 4);
+    place(m_kindBox, box, 4);
     place(m_periodLabel, m_periodLabel->width(), 7);
-    place(m_periodBox, 150, 4);
-    place(m_reaction, 140, 4);
-    int buttons = 140;
+    place(m_periodBox, box, 4);
+    place(m_reaction, std::clamp(reactionRoom(), 0, 140), 4);
     m_report->setBounds(width() - buttons, 0, buttons, rowHeight);
     m_export->setBounds(width() - 2 * buttons - gap, 0, buttons, rowHeight);
     int top = rowHeight + gap, h = std::max(0, height() - top);

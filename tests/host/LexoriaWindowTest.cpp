@@ -12,7 +12,9 @@
 #include "settings/TTavikPanelForm.h"
 #include "support/Cp1250.h"
 #include "tests/common/TempDir.h"
+#include "tests/report/HistoryFixture.h"
 #include "widgets/HeadlessBackend.h"
+#include "widgets/Renderer.h"
 #include "widgets/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -472,6 +474,80 @@ TEST_F(LexoriaWindowTest, EveryWindowOfTheProgramShowsItsTextAtElevenPointsOrMor
     PlanPreviewDialog plan(nullptr, m_dir.file("none.dat"), {}, {}, "");
     plan.show();
     expectReadable(plan, nullptr, "plan preview");
+}
+
+// Every visible control inside its parent's client area and clear of its visible siblings;
+// the module's settings panel is checked as one control (its inside keeps its own layout).
+// The chart's hint is drawn over the chart on purpose.
+void expectLaidOut(const TWinControl& parent, const TControl* panel, const std::string& where)
+{
+    std::vector<const TControl*> shown;
+    for (int i = 0; i < parent.controlCount(); ++i)
+        if (parent.controls(i)->isVisible())
+            shown.push_back(parent.controls(i));
+    const TRect room = parent.clientRect();
+    auto name = [](const TControl* c) {
+        return std::string(typeid(*c).name()) + " '" + c->name() + "' '" + cp1250::toUtf8(c->caption()) + "'";
+    };
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const TRect r = shown[i]->boundsRect();
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= room.width() && r.bottom <= room.height())
+            << where << ": " << name(shown[i]) << " outside its parent " << name(&parent);
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const TRect o = shown[j]->boundsRect();
+            const bool overlap = r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom;
+            const bool onPurpose = shown[i]->name() == "HistoryChartHint" || shown[j]->name() == "HistoryChartHint";
+            EXPECT_FALSE(overlap && !onPurpose) << where << ": " << name(shown[i]) << " over " << name(shown[j]);
+        }
+        if (auto* inner = dynamic_cast<const TWinControl*>(shown[i]); inner && shown[i] != panel)
+            expectLaidOut(*inner, panel, where);
+    }
+}
+
+void expectOnScreen(const TForm& form, const std::string& where)
+{
+    EXPECT_TRUE(form.left() >= 0 && form.top() >= 0 && form.left() + form.width() <= Screen().width()
+        && form.top() + form.height() <= Screen().height())
+        << where << ": " << form.left() << "," << form.top() << " " << form.width() << "x" << form.height();
+}
+
+TEST_F(LexoriaWindowTest, EveryPageAndDialogFitsTheScreenWithNothingCutOffOrOverlapping)
+{
+    caseload.reset();
+    HistoryFixture::fill(databasePath, 12);
+    caseload = std::make_unique<Caseload>(databasePath);
+    const int64_t zofia = caseload->patients(false)[1].id;
+    const struct {
+        int width, height;
+    } screens[] = { { 800, 600 }, { 1024, 600 }, { 1024, 768 }, { 1920, 1080 } };
+    for (const auto& s : screens) {
+        const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+        headless.setScreen(s.width, s.height);
+        openWindow();
+        expectOnScreen(*window, size);
+        expectLaidOut(*window, form->Panel_Tavik, size + " patients");
+        Renderer::renderToPng(*window, std::string(TAVIK_BUILD_FOLDER) + "/lexoria-patients-" + size + ".png");
+        window->showPatient(zofia);
+        expectLaidOut(*window, form->Panel_Tavik, size + " patient");
+        Renderer::renderToPng(*window, std::string(TAVIK_BUILD_FOLDER) + "/lexoria-patient-" + size + ".png");
+
+        ResultsWindow results(nullptr, "Anna K.", caseload->lastTrainings(zofia, 1).at(0), "Zapisano.");
+        results.show();
+        Input::click(*results.settingsToggle());
+        expectOnScreen(results, size + " results");
+        expectLaidOut(results, nullptr, size + " results");
+        Renderer::renderToPng(results, std::string(TAVIK_BUILD_FOLDER) + "/lexoria-results-" + size + ".png");
+        PlanPreviewDialog plan(nullptr, m_dir.file("none.dat"), {}, {}, "");
+        plan.show();
+        expectOnScreen(plan, size + " plan preview");
+        expectLaidOut(plan, nullptr, size + " plan preview");
+        Renderer::renderToPng(plan, std::string(TAVIK_BUILD_FOLDER) + "/lexoria-plan-" + size + ".png");
+        TextDialog note(nullptr, "Notatka", "Notatka o pacjencie:", "Afazja", TextDialog::Lines::several);
+        note.show();
+        expectOnScreen(note, size + " note");
+        expectLaidOut(note, nullptr, size + " note");
+        window.reset();
+    }
 }
 
 TEST(TrainingFigures, WithoutACorrectAnswerTheAverageReactionIsShownAsNone)
