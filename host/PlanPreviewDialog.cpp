@@ -145,8 +145,15 @@ PlanPreviewDialog::PlanPreviewDialog(TComponent* owner, std::string archive, Set
     m_start->setDefault(true);
     m_close = button(*this, lextext::kClose, Bounds(width - 160 - kMargin, 176, 160, kButtonHeight));
     m_close->setCancel(true);
-    m_status = label(*this, "", kMargin, 170);
-    m_figures = label(*this, "", kMargin, 170);
+    // The status and the figures wrap in the room left of the buttons, above the chart.
+    const TRect textRoom { kMargin, 170, m_start->left() - kMargin, kChartTop - kGap };
+    m_status = label(*this, "", kMargin, textRoom.top);
+    m_figures = label(*this, "", kMargin, textRoom.top);
+    for (TLabel* text : { m_status, m_figures }) {
+        text->setAutoSize(false);
+        text->setWordWrap(true);
+        text->setBoundsRect(textRoom);
+    }
     m_figures->hide();
 
     m_chart = new PlanChartControl(this);

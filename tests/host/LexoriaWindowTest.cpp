@@ -539,6 +539,7 @@ TEST_F(LexoriaWindowTest, EveryPageAndDialogFitsTheScreenWithNothingCutOffOrOver
         Renderer::renderToPng(results, std::string(TAVIK_BUILD_FOLDER) + "/lexoria-results-" + size + ".png");
         PlanPreviewDialog plan(nullptr, m_dir.file("none.dat"), {}, {}, "");
         plan.show();
+        EXPECT_FALSE(plan.start()) << "no simulator: the reason in the status line";
         expectOnScreen(plan, size + " plan preview");
         expectLaidOut(plan, nullptr, size + " plan preview");
         Renderer::renderToPng(plan, std::string(TAVIK_BUILD_FOLDER) + "/lexoria-plan-" + size + ".png");
