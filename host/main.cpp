@@ -44,33 +44,37 @@ struct Options {
 CommandLine commandLine()
 {
     return CommandLine("lexoria",
-        "lexoria [--db PATH]\nlexoria --report PATIENT --out FILE.pdf [--from DATE] [--to DATE] [--db PATH]\n"
-        "lexoria --export-csv PATIENT --out FILE.csv [--db PATH]\nlexoria --headless [--db PATH] [--patient NAME] "
-        "[--set NAME=VALUE ...] [--answers N] "
-        "[--size WxH]",
+        "lexoria [--db PLIK]\nlexoria --report PACJENT --out PLIK.pdf [--from DATA] [--to DATA] [--db PLIK]\n"
+        "lexoria --export-csv PACJENT --out PLIK.csv [--db PLIK]\nlexoria --headless [--db PLIK] [--patient NAZWISKO] "
+        "[--set NAZWA=WARTOŚĆ ...] [--answers N] "
+        "[--size SZERxWYS]",
         {
-            { "db", CommandLine::Argument::Required, "PATH",
-                "the database file (default $XDG_DATA_HOME/lexoria/lexoria.db, else "
+            { "db", CommandLine::Argument::Required, "PLIK",
+                "plik bazy danych (domyślnie $XDG_DATA_HOME/lexoria/lexoria.db, a bez tej zmiennej "
                 "~/.local/share/lexoria/lexoria.db)" },
-            { "headless", CommandLine::Argument::None, {}, "one scripted training without a display, on virtual time" },
-            { "patient", CommandLine::Argument::Required, "NAME",
-                "headless: the patient (added when new) whose settings and history the training uses" },
-            { "set", CommandLine::Argument::Required, "NAME=VALUE",
-                "headless: set a control of the settings panel as a user would, kept with the patient" },
+            { "headless", CommandLine::Argument::None, {},
+                "jeden trening według scenariusza, bez ekranu, w czasie wirtualnym" },
+            { "patient", CommandLine::Argument::Required, "NAZWISKO",
+                "z --headless: pacjent (dodawany, gdy go nie ma), którego ustawień i historii używa trening" },
+            { "set", CommandLine::Argument::Required, "NAZWA=WARTOŚĆ",
+                "z --headless: ustawia kontrolkę panelu ustawień tak jak użytkownik; zapisywane u pacjenta" },
             { "answers", CommandLine::Argument::Required, "N",
-                "headless: Enter N times, 5 s apart, then Esc (default 4)" },
-            { "size", CommandLine::Argument::Required, "WxH", "headless: the screen's size (default 1024x768)" },
-            { "report", CommandLine::Argument::Required, "PATIENT",
-                "write the patient's progress report (PDF) to --out" },
-            { "export-csv", CommandLine::Argument::Required, "PATIENT",
-                "write the patient's trainings as CSV to --out" },
-            { "out", CommandLine::Argument::Required, "FILE", "the file --report or --export-csv writes" },
-            { "from", CommandLine::Argument::Required, "DATE", "--report: the first day (31.12.2026 or 2026-12-31)" },
-            { "to", CommandLine::Argument::Required, "DATE", "--report: the last day" },
+                "z --headless: N razy Enter co 5 s, potem Esc (domyślnie 4)" },
+            { "size", CommandLine::Argument::Required, "SZERxWYS",
+                "z --headless: rozmiar ekranu (domyślnie 1024x768)" },
+            { "report", CommandLine::Argument::Required, "PACJENT",
+                "zapisuje raport postępów pacjenta (PDF) do pliku --out" },
+            { "export-csv", CommandLine::Argument::Required, "PACJENT",
+                "zapisuje treningi pacjenta jako CSV do pliku --out" },
+            { "out", CommandLine::Argument::Required, "PLIK", "plik, który zapisuje --report lub --export-csv" },
+            { "from", CommandLine::Argument::Required, "DATA",
+                "z --report: pierwszy dzień (31.12.2026 lub 2026-12-31)" },
+            { "to", CommandLine::Argument::Required, "DATA", "z --report: ostatni dzień" },
         },
-        "On a display the program shows the patients; Esc or closing the window ends it after a question. "
-        "Exit status: 0 done, 1 the module or the screen could not be used (or a headless training delivered no "
-        "results), 2 a rejected argument.");
+        "Na ekranie program pokazuje listę pacjentów; Esc lub zamknięcie okna kończy go po pytaniu.\n\n"
+        "kod wyjścia: 0 gotowe, 1 nie udało się użyć modułu lub ekranu (albo trening bez ekranu nie\n"
+        "przekazał wyników), 2 odrzucony argument",
+        CommandLine::Language::Polish);
 }
 
 // --report PATIENT / --export-csv PATIENT with --out FILE [--from DATE --to DATE]; the exit
@@ -81,17 +85,17 @@ std::optional<int> parseReport(const CommandLine& line, const CommandLine::Resul
     if (!pdf && !csv) {
         for (const char* name : { "out", "from", "to" })
             if (r.has(name))
-                return line.reject(std::string("--") + name, "is taken only with --report or --export-csv");
+                return line.reject(std::string("--") + name, "działa tylko z --report lub --export-csv");
         return std::nullopt;
     }
     if (pdf && csv)
-        return line.reject("--report", "and --export-csv are one at a time");
+        return line.reject("--report", "i --export-csv nie działają razem");
     if (o.headless)
-        return line.reject("--headless", "is not taken with --report or --export-csv");
+        return line.reject("--headless", "nie działa z --report ani z --export-csv");
     if (!r.has("out") || r.value("out").empty())
-        return line.reject(pdf ? "--report" : "--export-csv", "needs --out FILE");
+        return line.reject(pdf ? "--report" : "--export-csv", "wymaga --out PLIK");
     if (csv && (r.has("from") || r.has("to")))
-        return line.reject(r.has("from") ? "--from" : "--to", "is taken only with --report");
+        return line.reject(r.has("from") ? "--from" : "--to", "działa tylko z --report");
     ReportRequest request;
     request.kind = pdf ? ReportRequest::Kind::pdf : ReportRequest::Kind::csv;
     request.database = r.value("db");
@@ -111,7 +115,7 @@ std::optional<int> parse(int argc, char** argv, Options& o)
     if (r.exitCode)
         return r.exitCode;
     if (!r.operands.empty())
-        return line.usageError("no operands are taken: " + r.operands.front());
+        return line.usageError("program nie przyjmuje argumentów poza opcjami: „" + r.operands.front() + "”");
     o.headless = r.has("headless");
     o.database = r.value("db");
     o.patient = r.value("patient");
@@ -120,22 +124,23 @@ std::optional<int> parse(int argc, char** argv, Options& o)
         bool lossy = false;
         std::string text = cp1250::fromUtf8(setting, &lossy);
         if (equals == std::string::npos || equals == 0)
-            return line.reject("--set", "'" + setting + "' is not NAME=VALUE");
+            return line.reject("--set", "„" + setting + "” nie ma postaci NAZWA=WARTOŚĆ");
         if (lossy)
-            return line.reject("--set", "'" + setting + "' holds a character the panel cannot show");
+            return line.reject("--set", "„" + setting + "” zawiera znak, którego panel nie może wyświetlić");
         equals = text.find('=');
         o.settings.emplace_back(text.substr(0, equals), text.substr(equals + 1));
     }
     if (r.has("answers")) {
         std::optional<long> n = parseWholeNumber(r.value("answers"), 0, 1000);
         if (!n)
-            return line.reject("--answers", "'" + r.value("answers") + "' is not a number from 0 to 1000");
+            return line.reject("--answers", "„" + r.value("answers") + "” nie jest liczbą od 0 do 1000");
         o.answers = int(*n);
     }
     if (r.has("size")) {
         std::optional<std::pair<int, int>> size = parseSize(r.value("size"), 240, 8192);
         if (!size || size->first < 320)
-            return line.reject("--size", "'" + r.value("size") + "' is not WIDTHxHEIGHT from 320x240 to 8192x8192");
+            return line.reject(
+                "--size", "„" + r.value("size") + "” nie jest rozmiarem SZERxWYS od 320x240 do 8192x8192");
         o.width = size->first;
         o.height = size->second;
     }
@@ -144,7 +149,7 @@ std::optional<int> parse(int argc, char** argv, Options& o)
     if (!o.headless)
         for (const char* name : { "patient", "set", "answers", "size" })
             if (r.has(name))
-                return line.reject(std::string("--") + name, "is taken only with --headless");
+                return line.reject(std::string("--") + name, "działa tylko z --headless");
     return std::nullopt;
 }
 
@@ -235,8 +240,8 @@ int runWithModule(
     std::fflush(stdout);
     if (module.initializeScriptForms(&application, &screen) != 0) {
         std::fprintf(stderr,
-            "lexoria: the module could not set itself up (its data file %s/lxr_Tavik.dat or its material); "
-            "see its log\n",
+            "lexoria: moduł nie mógł się przygotować (jego plik danych %s/lxr_Tavik.dat lub jego materiał); "
+            "szczegóły w jego dzienniku\n",
             executableFolder().c_str());
         module.finalizeScriptForms();
         return 1;
@@ -291,7 +296,7 @@ int main(int argc, char** argv)
     try {
         sdl = std::make_unique<SdlBackend>();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "lexoria: %s (without a display, run lexoria --headless)\n", e.what());
+        std::fprintf(stderr, "lexoria: %s (bez ekranu: lexoria --headless)\n", e.what());
         return 1;
     }
     BackendScope scope(*sdl);

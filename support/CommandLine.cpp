@@ -16,13 +16,52 @@ namespace {
 // that it never meets a short option's letter.
 constexpr int kLongBase = 256;
 
+// The command line's own texts in one language.
+struct Texts {
+    const char* usage;      // before the first synopsis line, with its space
+    const char* options;    // the heading of the options
+    const char* valueName;  // an option's value when it names none
+    const char* help;       // --help's line
+    const char* version;    // --version's line
+    const char* unknown;    // an unknown option, %s its name
+    const char* needsValue; // an option given without its value
+    const char* hint;       // the hint at --help, %s the program
+};
+
+const Texts& textsFor(CommandLine::Language language)
+{
+    static const Texts english { "usage: ", "options:", "VALUE", "print this help and exit",
+        "print the version and exit", "unknown option '%s'", "needs a value", "Try '%s --help' for more information." };
+    // Polish quotes: „…”.
+    static const Texts polish { "użycie: ", "opcje:", "WARTOŚĆ", "wypisuje tę pomoc i kończy",
+        "wypisuje wersję i kończy", "nieznana opcja „%s”", "wymaga wartości", "Pomoc: „%s --help”." };
+    return language == CommandLine::Language::Polish ? polish : english;
+}
+
+std::string format(const char* pattern, const std::string& value)
+{
+    std::string text = pattern;
+    size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+// The columns a UTF-8 text takes on a terminal: one for each character (the project's texts
+// hold no wide ones).
+size_t columnsOf(const std::string& text)
+{
+    return size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // The help's left column: "  -x, --name VALUE".
-std::string optionColumn(const CommandLine::Option& o)
+std::string optionColumn(const CommandLine::Option& o, const Texts& texts)
 {
     std::string column = o.shortName ? std::string("  -") + o.shortName + ", " : std::string("      ");
     column += "--" + o.name;
     if (o.argument == CommandLine::Argument::Required)
-        column += " " + (o.valueName.empty() ? std::string("VALUE") : o.valueName);
+        column += " " + (o.valueName.empty() ? std::string(texts.valueName) : o.valueName);
     return column;
 }
 
@@ -33,14 +72,17 @@ const char* projectVersion()
     return TAVIK_VERSION;
 }
 
-CommandLine::CommandLine(std::string program, std::string synopsis, std::vector<Option> options, std::string about)
+CommandLine::CommandLine(
+    std::string program, std::string synopsis, std::vector<Option> options, std::string about, Language language)
     : m_program(std::move(program))
     , m_synopsis(std::move(synopsis))
     , m_options(std::move(options))
     , m_about(std::move(about))
+    , m_language(language)
 {
-    m_options.push_back({ "help", Argument::None, {}, "print this help and exit", 'h' });
-    m_options.push_back({ "version", Argument::None, {}, "print the version and exit", 0 });
+    const Texts& texts = textsFor(m_language);
+    m_options.push_back({ "help", Argument::None, {}, texts.help, 'h' });
+    m_options.push_back({ "version", Argument::None, {}, texts.version, 0 });
 }
 
 bool CommandLine::Result::has(const std::string& name) const
@@ -71,21 +113,22 @@ std::vector<std::string> CommandLine::Result::values(const std::string& name) co
 
 std::string CommandLine::help() const
 {
+    const Texts& texts = textsFor(m_language);
     std::string text;
-    std::string prefix = "usage: ";
+    std::string prefix = texts.usage;
     size_t start = 0;
     while (start <= m_synopsis.size()) {
         size_t end = m_synopsis.find('\n', start);
         if (end == std::string::npos)
             end = m_synopsis.size();
         text += prefix + m_synopsis.substr(start, end - start) + "\n";
-        prefix = "       ";
+        prefix = std::string(columnsOf(texts.usage), ' ');
         start = end + 1;
     }
-    text += "\noptions:\n";
+    text += std::string("\n") + texts.options + "\n";
     for (const Option& o : m_options) {
-        std::string column = optionColumn(o);
-        column.resize(std::max<size_t>(column.size() + 2, 28), ' ');
+        std::string column = optionColumn(o, texts);
+        column.append(std::max<size_t>(2, 28 - std::min<size_t>(28, columnsOf(column))), ' ');
         text += column + o.help + "\n";
     }
     if (!m_about.empty())
@@ -95,15 +138,15 @@ std::string CommandLine::help() const
 
 int CommandLine::reject(const std::string& option, const std::string& reason, std::FILE* err) const
 {
-    std::fprintf(err, "%s: %s: %s\nTry '%s --help' for more information.\n", m_program.c_str(), option.c_str(),
-        reason.c_str(), m_program.c_str());
+    std::string hint = format(textsFor(m_language).hint, m_program);
+    std::fprintf(err, "%s: %s: %s\n%s\n", m_program.c_str(), option.c_str(), reason.c_str(), hint.c_str());
     return 2;
 }
 
 int CommandLine::usageError(const std::string& reason, std::FILE* err) const
 {
-    std::fprintf(
-        err, "%s: %s\nTry '%s --help' for more information.\n", m_program.c_str(), reason.c_str(), m_program.c_str());
+    std::string hint = format(textsFor(m_language).hint, m_program);
+    std::fprintf(err, "%s: %s\n%s\n", m_program.c_str(), reason.c_str(), hint.c_str());
     return 2;
 }
 
@@ -150,12 +193,12 @@ CommandLine::Result CommandLine::parse(
         std::string given = optind > 0 && optind <= argc ? argv[optind - 1] : std::string();
         if (c == '?') {
             std::string name = optopt ? std::string("-") + char(optopt) : given.substr(0, given.find('='));
-            result.exitCode = usageError("unknown option '" + name + "'", err);
+            result.exitCode = usageError(format(textsFor(m_language).unknown, name), err);
             return result;
         }
         if (c == ':') {
             std::string name = optopt && optopt < kLongBase ? std::string("-") + char(optopt) : given;
-            result.exitCode = reject(name, "needs a value", err);
+            result.exitCode = reject(name, textsFor(m_language).needsValue, err);
             return result;
         }
         const Option* o = nullptr;

@@ -10,10 +10,13 @@
 // tools: GNU long options through getopt_long ("--name VALUE" or "--name=VALUE", options and
 // operands in any order, "--" ends the options), --help printed to standard output with exit
 // status 0, --version likewise, and an unknown or rejected option named with the reason on
-// standard error with exit status 2.
+// standard error with exit status 2. The texts of its own (the help's headings, the lines of
+// --help and --version, the errors and the hint at --help) are English or Polish; the programs
+// a therapist uses speak Polish, the developer tools English.
 class CommandLine {
 public:
     enum class Argument { None, Required };
+    enum class Language { English, Polish };
 
     struct Option {
         std::string name; // the long name without "--"
@@ -40,8 +43,10 @@ public:
     };
 
     // program: the name in messages; synopsis: the usage lines after "usage: " (one per line,
-    // each starting with the program's name); about: a paragraph printed after the options.
-    CommandLine(std::string program, std::string synopsis, std::vector<Option> options, std::string about = {});
+    // each starting with the program's name); about: a paragraph printed after the options;
+    // language: that of the texts of the command line itself (the options' help is the caller's).
+    CommandLine(std::string program, std::string synopsis, std::vector<Option> options, std::string about = {},
+        Language language = Language::English);
 
     // Parses the arguments after the program's name. --help and --version are answered here
     // (text to out, exit status 0); a problem is reported to err (exit status 2).
@@ -53,17 +58,20 @@ public:
 
     std::string help() const;
     // "PROGRAM: --option: reason" and a hint at --help on err; returns 2, the status to exit with.
+    // reason is in the command line's language.
     int reject(const std::string& option, const std::string& reason, std::FILE* err = stderr) const;
     // The same for a problem that is no single option's (a missing operand, too many of them).
     int usageError(const std::string& reason, std::FILE* err = stderr) const;
 
     const std::string& program() const { return m_program; }
+    Language language() const { return m_language; }
 
 private:
     std::string m_program;
     std::string m_synopsis;
     std::vector<Option> m_options;
     std::string m_about;
+    Language m_language;
 };
 
 // The project's version, as the build sets it ("0.1.0").

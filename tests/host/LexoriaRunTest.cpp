@@ -192,7 +192,7 @@ TEST_F(LexoriaRunTest, ARejectedArgumentNamesItselfWithStatus2)
     }
     ProgramResult help = runProgram("lexoria", { "--help" });
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("--patient NAME"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--patient NAZWISKO"), std::string::npos) << help.out;
     EXPECT_EQ(runProgram("lexoria", { "--patient", "Jan" }).exitCode, 2) << "--patient is for headless runs";
 }
 

@@ -116,11 +116,11 @@ TEST_F(ReportCommandTest, TheProgramWritesReportsFromItsCommandLine)
         const char* inError;
     };
     const Case cases[] = {
-        { { "--report", "Zofia Żółć-Gęślak", "--db", db }, 2, "needs --out FILE" },
+        { { "--report", "Zofia Żółć-Gęślak", "--db", db }, 2, "--report: wymaga --out PLIK" },
         { { "--out", pdf, "--db", db }, 2, "--out" },
         { { "--export-csv", "Anna Kowalska", "--from", "01.10.2026", "--out", csv, "--db", db }, 2, "--from" },
         { { "--report", "Anna Kowalska", "--export-csv", "Anna Kowalska", "--out", csv, "--db", db }, 2,
-            "one at a time" },
+            "nie działają razem" },
         { { "--report", "Nikt", "--out", pdf, "--db", db }, 1, "Nie ma pacjenta" },
         { { "--report", "Zofia Żółć-Gęślak", "--from", "2026-10-05", "--to", "09.10.2026", "--out", pdf, "--db", db },
             0, "" },

@@ -51,31 +51,68 @@ TEST(CommandLineTest, HelpAndVersionGoToStandardOutputWithStatusZero)
     }
 }
 
+// The same program speaking Polish, as the therapist's programs do.
+const CommandLine kPolish("prog", "prog [--size SZERxWYS] FILE\nprog --set NAZWA=WARTOŚĆ",
+    {
+        { "size", CommandLine::Argument::Required, "SZERxWYS", "rozmiar okna" },
+        { "set", CommandLine::Argument::Required, "NAZWA=WARTOŚĆ", "ustawienie", 's' },
+        { "value", CommandLine::Argument::Required, {}, "wartość" },
+    },
+    "kod wyjścia: 0 gotowe", CommandLine::Language::Polish);
+
+TEST(CommandLineTest, PolishHelpIsAlignedByCharactersNotBytes)
+{
+    Streams s;
+    CommandLine::Result r = kPolish.parse({ "--help" }, s.out, s.err);
+    ASSERT_TRUE(r.exitCode);
+    EXPECT_EQ(*r.exitCode, 0);
+    EXPECT_EQ(Streams::read(s.out),
+        "użycie: prog [--size SZERxWYS] FILE\n"
+        "        prog --set NAZWA=WARTOŚĆ\n"
+        "\n"
+        "opcje:\n"
+        "      --size SZERxWYS       rozmiar okna\n"
+        "  -s, --set NAZWA=WARTOŚĆ   ustawienie\n"
+        "      --value WARTOŚĆ       wartość\n"
+        "  -h, --help                wypisuje tę pomoc i kończy\n"
+        "      --version             wypisuje wersję i kończy\n"
+        "\n"
+        "kod wyjścia: 0 gotowe\n");
+}
+
 TEST(CommandLineTest, ProblemsNameTheOptionAndExitWithTwo)
 {
     struct Case {
+        const CommandLine& line;
         std::vector<std::string> args;
         std::string message;
     };
+    const std::string english = "Try 'prog --help' for more information.\n", polish = "Pomoc: „prog --help”.\n";
     const Case cases[] = {
-        { { "--bogus" }, "prog: unknown option '--bogus'\n" },
-        { { "--bogus=1" }, "prog: unknown option '--bogus'\n" },
-        { { "-x" }, "prog: unknown option '-x'\n" },
-        { { "--size" }, "prog: --size: needs a value\n" },
-        { { "-s" }, "prog: -s: needs a value\n" },
+        { kProgram, { "--bogus" }, "prog: unknown option '--bogus'\n" + english },
+        { kProgram, { "--bogus=1" }, "prog: unknown option '--bogus'\n" + english },
+        { kProgram, { "-x" }, "prog: unknown option '-x'\n" + english },
+        { kProgram, { "--size" }, "prog: --size: needs a value\n" + english },
+        { kProgram, { "-s" }, "prog: -s: needs a value\n" + english },
+        { kPolish, { "--bogus=1" }, "prog: nieznana opcja „--bogus”\n" + polish },
+        { kPolish, { "-x" }, "prog: nieznana opcja „-x”\n" + polish },
+        { kPolish, { "--size" }, "prog: --size: wymaga wartości\n" + polish },
+        { kPolish, { "-s" }, "prog: -s: wymaga wartości\n" + polish },
     };
     for (const Case& c : cases) {
         Streams s;
-        CommandLine::Result r = kProgram.parse(c.args, s.out, s.err);
+        CommandLine::Result r = c.line.parse(c.args, s.out, s.err);
         ASSERT_TRUE(r.exitCode) << c.args[0];
         EXPECT_EQ(*r.exitCode, 2);
-        EXPECT_EQ(Streams::read(s.err), c.message + "Try 'prog --help' for more information.\n");
+        EXPECT_EQ(Streams::read(s.err), c.message);
         EXPECT_EQ(Streams::read(s.out), "");
     }
     Streams s;
     EXPECT_EQ(kProgram.reject("--size", "expected WIDTHxHEIGHT, got '7'", s.err), 2);
-    EXPECT_EQ(Streams::read(s.err),
-        "prog: --size: expected WIDTHxHEIGHT, got '7'\nTry 'prog --help' for more information.\n");
+    EXPECT_EQ(Streams::read(s.err), "prog: --size: expected WIDTHxHEIGHT, got '7'\n" + english);
+    Streams p;
+    EXPECT_EQ(kPolish.usageError("brak pliku", p.err), 2);
+    EXPECT_EQ(Streams::read(p.err), "prog: brak pliku\n" + polish);
 }
 
 TEST(CommandLineTest, OptionsAndOperandsInAnyOrder)
