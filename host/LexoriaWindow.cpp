@@ -72,9 +72,14 @@ LexoriaWindow::~LexoriaWindow()
 void LexoriaWindow::layOut()
 {
     // As large as the patient's page asks, but never past the screen: on a small one the
-    // pages lay themselves out in what there is.
-    const int width = std::min(std::max(m_patientPage->width(), 880), Screen().width() - 2 * borderWidth());
-    const int height = std::min(std::max(m_patientPage->height(), 640), Screen().height() - 2 * borderWidth());
+    // pages lay themselves out in what there is. A screen too low for the page gives the
+    // window its whole width, where the history's table and chart make up for the height.
+    const int screenWidth = Screen().width() - 2 * borderWidth();
+    const int screenHeight = Screen().height() - 2 * borderWidth();
+    const int askedHeight = std::max(m_patientPage->height(), 640);
+    const int width
+        = askedHeight > screenHeight ? screenWidth : std::min(std::max(m_patientPage->width(), 880), screenWidth);
+    const int height = std::min(askedHeight, screenHeight);
     setClientWidth(width);
     setClientHeight(height);
     m_listPage->setBounds(0, 0, width, height);
