@@ -106,7 +106,7 @@ TEST_F(ScreensTool, RefusesWhatItCannotRun)
     EXPECT_EQ(screens({ "--seed", "1", "--set", "CkCzasReakcji=1", "--set", "ECzasReakcji=45" }).exitCode, 0);
     ProgramResult missing = runProgram("tavik-inspect", { "screens", log.dir().file("none.dat"), "--seed", "1" });
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("cannot open archive"), std::string::npos);
+    EXPECT_NE(missing.err.find("nie można otworzyć archiwum"), std::string::npos);
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST(Inspect, LoadingFailureGoesToStderrWithExitCodeOne)
     }
     ToolRun missingFile = inspect(dir, "material " + dir.file("none.dat"));
     EXPECT_EQ(missingFile.status, 1);
-    EXPECT_EQ(missingFile.err.rfind("tavik-inspect: cannot open archive", 0), 0u) << missingFile.err;
+    EXPECT_EQ(missingFile.err.rfind("tavik-inspect: nie można otworzyć archiwum", 0), 0u) << missingFile.err;
     EXPECT_EQ(inspect(dir, "material").status, 2);
     EXPECT_EQ(inspect(dir, "audit a b").status, 2);
 }

@@ -183,12 +183,12 @@ TEST_F(SimulateTest, TheSubcommandNamesARejectedArgument)
         std::string message;
     };
     const std::vector<Case> cases = {
-        { { "--accuracy", "1.5" }, "--accuracy: expected shares from 0 to 1" },
-        { {}, "--accuracy: is needed" },
-        { { "--accuracy", "1", "--reaction", "0" }, "--reaction: expected MEDIAN" },
-        { { "--accuracy", "1", "--late", "x" }, "--late: expected a share" },
-        { { "--accuracy", "1", "--runs", "0" }, "--runs: expected a whole number" },
-        { { "--accuracy", "1", "--bogus" }, "unknown option '--bogus'" },
+        { { "--accuracy", "1.5" }, "--accuracy: oczekiwano udziałów od 0 do 1" },
+        { {}, "--accuracy: jest wymagane" },
+        { { "--accuracy", "1", "--reaction", "0" }, "--reaction: oczekiwano MEDIANY" },
+        { { "--accuracy", "1", "--late", "x" }, "--late: oczekiwano udziału" },
+        { { "--accuracy", "1", "--runs", "0" }, "--runs: oczekiwano liczby całkowitej" },
+        { { "--accuracy", "1", "--bogus" }, "nieznana opcja „--bogus”" },
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = { "simulate", archivePath };

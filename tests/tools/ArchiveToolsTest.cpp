@@ -121,13 +121,14 @@ TEST_F(InspectTest, AMissingOrUnreadableArchiveIsAClearErrorForEverySubcommand)
         { { "entries", missing }, "No such file or directory" },
         { { "find", missing, "a.txt" }, "No such file or directory" },
         { { "cat", missing, "a.txt" }, "No such file or directory" },
-        { { "entries", m_dir.path() }, "it is a folder" },
+        { { "entries", m_dir.path() }, "to jest katalog" },
     };
     for (const Case& c : cases) {
         ProgramResult r = inspect(c.args);
         EXPECT_EQ(r.exitCode, 1) << c.args[0];
         EXPECT_EQ(r.out, "") << c.args[0];
-        EXPECT_NE(r.err.find("cannot open archive '" + c.args[1] + "': " + c.reason), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("nie można otworzyć archiwum „" + c.args[1] + "”: " + c.reason), std::string::npos)
+            << r.err;
     }
     EXPECT_EQ(inspect({ "entries" }).exitCode, 2);
     EXPECT_EQ(inspect({ "find", missing }).exitCode, 2);

@@ -14,23 +14,26 @@ namespace {
 CommandLine commandLine()
 {
     return CommandLine("tavik-pack",
-        "tavik-pack [--text-utf8] [--no-check] [--progress] SRC_DIR OUT.dat\n"
-        "tavik-pack --check [--text-utf8] SRC_DIR\n"
-        "tavik-pack --new DIR",
+        "tavik-pack [--text-utf8] [--no-check] [--progress] KATALOG ARCHIWUM.dat\n"
+        "tavik-pack --check [--text-utf8] KATALOG\n"
+        "tavik-pack --new KATALOG",
         {
-            { "text-utf8", CommandLine::Argument::None, "", "the .txt files are UTF-8: convert them to Windows-1250" },
-            { "check", CommandLine::Argument::None, "", "check the material of SRC_DIR, write no archive" },
-            { "new", CommandLine::Argument::None, "", "make a small valid material in the new folder DIR" },
-            { "no-check", CommandLine::Argument::None, "", "pack any tree, not only a material, without its checks" },
-            { "progress", CommandLine::Argument::None, "", "show progress as lines, also when it is not a terminal" },
+            { "text-utf8", CommandLine::Argument::None, "", "pliki .txt są w UTF-8: przekształca je do Windows-1250" },
+            { "check", CommandLine::Argument::None, "", "sprawdza materiał w KATALOGU, nie zapisuje archiwum" },
+            { "new", CommandLine::Argument::None, "", "tworzy mały poprawny materiał w nowym KATALOGU" },
+            { "no-check", CommandLine::Argument::None, "",
+                "pakuje dowolne drzewo, nie tylko materiał, bez sprawdzania" },
+            { "progress", CommandLine::Argument::None, "",
+                "pokazuje postęp w wierszach, także gdy wyjście nie jest terminalem" },
         },
-        "Packs every file below SRC_DIR into the archive OUT.dat; an entry's name is the file's path\n"
-        "below SRC_DIR with \"\\\" between folders, in Windows-1250. Before packing, the material is\n"
-        "checked: each problem is written as FILE:LINE: błąd: ... or FILE:LINE: ostrzeżenie: ...;\n"
-        "after an error no archive is written. The archive appears at once and complete (it is\n"
-        "written to a temporary file first).\n\n"
-        "exit status: 0 done (warnings allowed), 1 errors found or the archive not written, 2 bad\n"
-        "arguments");
+        "Pakuje każdy plik z KATALOGU do archiwum ARCHIWUM.dat; nazwą pozycji jest ścieżka pliku\n"
+        "względem KATALOGU z \"\\\" między folderami, w Windows-1250. Przed pakowaniem materiał\n"
+        "jest sprawdzany: każdy problem jest wypisywany jako PLIK:WIERSZ: błąd: … lub\n"
+        "PLIK:WIERSZ: ostrzeżenie: …; po błędzie archiwum nie jest zapisywane. Archiwum pojawia\n"
+        "się od razu w całości (najpierw jest zapisywane do pliku tymczasowego).\n\n"
+        "kod wyjścia: 0 gotowe (ostrzeżenia dozwolone), 1 znaleziono błędy lub nie zapisano\n"
+        "archiwum, 2 błędne argumenty",
+        CommandLine::Language::Polish);
 }
 
 int createSkeleton(const std::string& folder)
@@ -56,14 +59,14 @@ int main(int argc, char** argv)
         return *r.exitCode;
     if (r.has("new")) {
         if (r.operands.size() != 1 || r.has("check"))
-            return line.usageError("--new takes one folder and no other mode");
+            return line.usageError("--new przyjmuje jeden katalog i nie łączy się z innym trybem");
         return createSkeleton(r.operands[0]);
     }
     bool checkOnly = r.has("check");
     if (checkOnly && r.has("no-check"))
-        return line.usageError("--check and --no-check exclude each other");
+        return line.usageError("--check i --no-check wykluczają się");
     if (r.operands.size() != (checkOnly ? 1u : 2u))
-        return line.usageError(checkOnly ? "--check takes one folder" : "give SRC_DIR and OUT.dat");
+        return line.usageError(checkOnly ? "--check przyjmuje jeden katalog" : "podaj KATALOG i ARCHIWUM.dat");
 
     TreePacker::Options options;
     options.text = r.has("text-utf8") ? TreePacker::TextContents::Utf8 : TreePacker::TextContents::AsStored;

@@ -24,6 +24,6 @@ int run(const std::vector<std::string>& args)
     return missing.empty() ? 0 : 1;
 }
 
-Subcommand::Registrar reg({ "audit", "ARCHIVE", run });
+Subcommand::Registrar reg({ "audit", "ARCHIWUM", run });
 
 } // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kName = "cat";
-constexpr const char* kArguments = "ARCHIVE NAME";
+constexpr const char* kArguments = "ARCHIWUM NAZWA";
 
 int run(const std::vector<std::string>& args)
 {
@@ -21,13 +21,13 @@ int run(const std::vector<std::string>& args)
     std::string name;
     int32_t index = argumentToCp1250(args[1], name) ? archive->FindEntry(name) : -1;
     if (index < 0)
-        return failWith("no entry '" + args[1] + "' in '" + args[0] + "'");
+        return failWith("w „" + args[0] + "” nie ma pozycji „" + args[1] + "”");
     std::vector<unsigned char> bytes;
     if (!archive->ReadEntry(index, bytes))
-        return failWith("the entry '" + args[1] + "' could not be read whole from '" + args[0] + "'");
+        return failWith("nie udało się odczytać w całości pozycji „" + args[1] + "” z „" + args[0] + "”");
     bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
     if (!written || std::fflush(stdout) != 0)
-        return failWith("cannot write to the standard output");
+        return failWith("nie można pisać na standardowe wyjście");
     return 0;
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kName = "entries";
-constexpr const char* kArguments = "ARCHIVE";
+constexpr const char* kArguments = "ARCHIWUM";
 
 int run(const std::vector<std::string>& args)
 {

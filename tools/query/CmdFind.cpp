@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kName = "find";
-constexpr const char* kArguments = "ARCHIVE NAME";
+constexpr const char* kArguments = "ARCHIWUM NAZWA";
 
 int run(const std::vector<std::string>& args)
 {

@@ -36,6 +36,6 @@ int run(const std::vector<std::string>& args)
     return 0;
 }
 
-Subcommand::Registrar reg({ "material", "ARCHIVE", run });
+Subcommand::Registrar reg({ "material", "ARCHIWUM", run });
 
 } // namespace

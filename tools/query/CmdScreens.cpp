@@ -23,7 +23,7 @@
 
 namespace {
 
-const char* const kUsage = "ARCHIVE --seed S [--screens K] [--answers cw...] [--set NAME=VALUE ...]";
+const char* const kUsage = "ARCHIWUM --seed S [--screens K] [--answers cw...] [--set NAZWA=WARTOŚĆ ...]";
 
 struct Options {
     std::string archive;
@@ -128,7 +128,7 @@ int run(const std::vector<std::string>& args)
     CTavik engine(options.archive);
     engine.connect(&panel->controls, nullptr);
     if (!engine.loadMaterial(&panel->form))
-        return failWith("the material of '" + options.archive + "' cannot be loaded");
+        return failWith("nie można wczytać materiału z „" + options.archive + "”");
     if (!applySettings(panel->form, options.settings))
         return 1;
     engine.random().seed(options.seed);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kUsage = "[ARCHIVE] [--set NAME=VALUE ...]";
+const char* const kUsage = "[ARCHIWUM] [--set NAZWA=WARTOŚĆ ...]";
 
 struct Options {
     std::string archive;

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "ARCHIVE --accuracy P[,P...] [--reaction MEDIAN[,SPREAD]] [--late Q] [--seed S] "
-                               "[--runs K] [--png FILE] [--set NAME=VALUE ...]";
+constexpr const char* kUsage = "ARCHIWUM --accuracy P[,P...] [--reaction MEDIANA[,ROZRZUT]] [--late Q] [--seed S] "
+                               "[--runs K] [--png PLIK] [--set NAZWA=WARTOŚĆ ...]";
 
 struct Options {
     Plan plan;
@@ -59,14 +59,16 @@ CommandLine commandLine()
     return CommandLine("tavik-inspect simulate", std::string("tavik-inspect simulate ") + kUsage,
         {
             { "accuracy", A::Required, "P[,P...]",
-                "share of correct answers, 0 to 1; one a level, the last holds above" },
-            { "reaction", A::Required, "MEDIAN[,SPREAD]", "reaction time in seconds (log-normal; spread 0.3)" },
-            { "late", A::Required, "Q", "share of targets left unanswered, 0 to 1 (default 0)" },
-            { "seed", A::Required, "S", "seed of the first run (default 1); run K has seed S+K-1" },
-            { "runs", A::Required, "K", "number of runs, 1 to 10000 (default 1)" },
-            { "png", A::Required, "FILE", "a chart of the level over time of every run" },
-            { "set", A::Required, "NAME=VALUE", "acts on a control of the settings panel as a user would" },
-        });
+                "udział dobrych odpowiedzi, od 0 do 1; po jednym na poziom, ostatni obowiązuje też wyżej" },
+            { "reaction", A::Required, "MEDIANA[,ROZRZUT]",
+                "czas reakcji w sekundach (rozkład logarytmicznie normalny; rozrzut 0.3)" },
+            { "late", A::Required, "Q", "udział ekranów bez odpowiedzi, od 0 do 1 (domyślnie 0)" },
+            { "seed", A::Required, "S", "ziarno pierwszego przebiegu (domyślnie 1); przebieg K ma ziarno S+K-1" },
+            { "runs", A::Required, "K", "liczba przebiegów, od 1 do 10000 (domyślnie 1)" },
+            { "png", A::Required, "PLIK", "wykres poziomu w czasie dla każdego przebiegu" },
+            { "set", A::Required, "NAZWA=WARTOŚĆ", "ustawia kontrolkę panelu ustawień tak jak użytkownik" },
+        },
+        {}, CommandLine::Language::Polish);
 }
 
 std::optional<int> parse(const std::vector<std::string>& args, Options& o)
@@ -76,15 +78,16 @@ std::optional<int> parse(const std::vector<std::string>& args, Options& o)
     if (r.exitCode)
         return r.exitCode;
     if (r.operands.size() != 1)
-        return line.usageError("expected one ARCHIVE");
+        return line.usageError("oczekiwano jednego ARCHIWUM");
     o.plan.archive = r.operands[0];
     if (!r.has("accuracy"))
-        return line.reject("--accuracy", "is needed");
+        return line.reject("--accuracy", "jest wymagane");
     o.plan.patient.accuracy.clear();
     for (const std::string& part : split(r.value("accuracy"))) {
         auto share = parseShare(part, 1);
         if (!share)
-            return line.reject("--accuracy", "expected shares from 0 to 1 separated by commas, got '" + part + "'");
+            return line.reject(
+                "--accuracy", "oczekiwano udziałów od 0 do 1 rozdzielonych przecinkami, podano „" + part + "”");
         o.plan.patient.accuracy.push_back(*share);
     }
     if (r.has("reaction")) {
@@ -92,32 +95,33 @@ std::optional<int> parse(const std::vector<std::string>& args, Options& o)
         auto median = parts.empty() ? std::nullopt : parseShare(parts[0], 3600);
         auto spread = parts.size() == 2 ? parseShare(parts[1], 5) : std::optional<double>(0.3);
         if (!median || *median <= 0 || !spread || parts.size() > 2)
-            return line.reject("--reaction", "expected MEDIAN seconds above 0 and an optional SPREAD from 0 to 5");
+            return line.reject(
+                "--reaction", "oczekiwano MEDIANY w sekundach powyżej 0 i opcjonalnego ROZRZUTU od 0 do 5");
         o.plan.patient.reactionMedian = *median;
         o.plan.patient.reactionSpread = *spread;
     }
     if (r.has("late")) {
         auto late = parseShare(r.value("late"), 1);
         if (!late)
-            return line.reject("--late", "expected a share from 0 to 1, got '" + r.value("late") + "'");
+            return line.reject("--late", "oczekiwano udziału od 0 do 1, podano „" + r.value("late") + "”");
         o.plan.patient.lateShare = *late;
     }
     if (r.has("seed")) {
         auto seed = parseWholeNumber(r.value("seed"), 0, 4294967295L);
         if (!seed)
-            return line.reject("--seed", "expected a whole number from 0 to 4294967295");
+            return line.reject("--seed", "oczekiwano liczby całkowitej od 0 do 4294967295");
         o.seed = uint32_t(*seed);
     }
     if (r.has("runs")) {
         auto runs = parseWholeNumber(r.value("runs"), 1, 10000);
         if (!runs)
-            return line.reject("--runs", "expected a whole number from 1 to 10000");
+            return line.reject("--runs", "oczekiwano liczby całkowitej od 1 do 10000");
         o.runs = int(*runs);
     }
     o.png = r.value("png");
     for (const std::string& set : r.values("set"))
         if (!parseSetArgument(set, o.plan.settings))
-            return line.reject("--set", "expected NAME=VALUE in characters of Windows-1250, got '" + set + "'");
+            return line.reject("--set", "oczekiwano NAZWA=WARTOŚĆ w znakach Windows-1250, podano „" + set + "”");
     return std::nullopt;
 }
 

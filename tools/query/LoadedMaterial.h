@@ -27,7 +27,7 @@ struct LoadedMaterial {
     {
         exitCode = 1;
         if (args.size() != 1) {
-            exitCode = usageOf(name, "ARCHIVE");
+            exitCode = usageOf(name, "ARCHIWUM");
             return false;
         }
         archive = openArchive(args[0]);

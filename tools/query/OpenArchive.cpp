@@ -14,11 +14,11 @@ std::string reasonFor(const std::string& path)
 {
     struct stat st { };
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return "it is a folder";
+        return "to jest katalog";
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
-        return "it cannot be read";
+        return "nie można go odczytać";
     }
     return std::strerror(errno);
 }
@@ -30,7 +30,7 @@ std::unique_ptr<RESDATFILE> openArchive(const std::string& path)
     auto archive = std::make_unique<RESDATFILE>(path);
     if (archive->error == 0)
         return archive;
-    failWith("cannot open archive '" + path + "': " + reasonFor(path));
+    failWith("nie można otworzyć archiwum „" + path + "”: " + reasonFor(path));
     return nullptr;
 }
 
@@ -42,6 +42,6 @@ int failWith(const std::string& message)
 
 int usageOf(const char* name, const char* arguments)
 {
-    std::fprintf(stderr, "usage: tavik-inspect %s %s\n", name, arguments);
+    std::fprintf(stderr, "użycie: tavik-inspect %s %s\nPomoc: „tavik-inspect --help”.\n", name, arguments);
     return 2;
 }

@@ -19,13 +19,14 @@ std::vector<Subcommand>& registry()
 
 CommandLine commandLine()
 {
-    std::string synopsis = "tavik-inspect SUBCOMMAND ARGS...";
+    std::string synopsis = "tavik-inspect PODPOLECENIE ARGUMENTY...";
     for (const Subcommand& c : registry())
         synopsis += std::string("\ntavik-inspect ") + c.name + " " + c.usage;
     return CommandLine("tavik-inspect", synopsis, {},
-        "Looks into an archive and into what the module makes of it.\n\n"
-        "exit status: 0 done, 1 the archive or its material could not be read (or what was\n"
-        "looked for is missing), 2 bad arguments");
+        "Zagląda do archiwum i pokazuje, co robi z nim moduł.\n\n"
+        "kod wyjścia: 0 gotowe, 1 nie udało się odczytać archiwum lub jego materiału (albo nie ma\n"
+        "tego, czego szukano), 2 błędne argumenty",
+        CommandLine::Language::Polish);
 }
 
 } // namespace
@@ -51,10 +52,10 @@ int main(int argc, char** argv)
     if (r.exitCode)
         return *r.exitCode;
     if (r.operands.empty())
-        return line.usageError("no subcommand given");
+        return line.usageError("nie podano podpolecenia");
     for (const Subcommand& c : registry()) {
         if (r.operands.front() == c.name)
             return c.run(std::vector<std::string>(r.operands.begin() + 1, r.operands.end()));
     }
-    return line.usageError("unknown subcommand '" + r.operands.front() + "'");
+    return line.usageError("nieznane podpolecenie „" + r.operands.front() + "”");
 }
