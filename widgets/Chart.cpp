@@ -217,9 +217,50 @@ int TChart::lineWidth() const
     return std::max(2, font().pixelSize() / 6);
 }
 
-int TChart::legendHeight() const
+int TChart::legendRowPitch() const
 {
-    return font().pixelSize() * 2 + 8;
+    return font().pixelSize() + 8;
+}
+
+int TChart::computeLegendRows(const Layout& l) const
+{
+    TCanvas& c = const_cast<TChart*>(this)->canvas();
+    c.font() = font();
+    int text = c.textHeight("Ag");
+    int swatch = markerSize() * 3;
+    int limit = width() - (font().pixelSize() + 4) / 2;
+    int rows = 1, x = l.plot.left;
+    for (const TChartSeries& s : m_series) {
+        if (!s.visible)
+            continue;
+        int w = swatch + 6 + c.textWidth(s.title);
+        if (x > l.plot.left && x + w > limit) {
+            ++rows;
+            x = l.plot.left;
+        }
+        x += w + text * 2;
+    }
+    return rows;
+}
+
+int TChart::axisLineX(const Layout& l, TChartAxisSide side) const
+{
+    int pad = (font().pixelSize() + 4) / 2;
+    if (side == TChartAxisSide::left)
+        return l.plot.left - 1;
+    if (side == TChartAxisSide::right)
+        return l.plot.right;
+    return l.plot.right + (l.inUse[1] ? l.labelWidths[1] + pad * 3 + 4 : 0);
+}
+
+std::pair<int, int> TChart::titleSpan(const Layout& l, TChartAxisSide side) const
+{
+    TCanvas& c = const_cast<TChart*>(this)->canvas();
+    c.font() = font();
+    int lineX = axisLineX(l, side);
+    int titleWidth = c.textWidth(axis(side).title) + markerSize() + 6;
+    int titleX = side == TChartAxisSide::left ? std::max(2, lineX - titleWidth / 2) : lineX - titleWidth / 2;
+    return { std::clamp(titleX, 2, std::max(2, width() - titleWidth - 2)), titleWidth };
 }
 
 TRect TChart::computePlot(const Layout& l) const
@@ -233,7 +274,8 @@ TRect TChart::computePlot(const Layout& l) const
         right -= widths[1] + pad + 4;
     if (l.inUse[2])
         right -= widths[2] + pad * 3 + 4;
-    int top = legendHeight() + text + pad;
+    int legend = font().pixelSize() * 2 + 8 + (l.legendRows - 1) * legendRowPitch();
+    int top = legend + text * l.titleRows + pad;
     int bottom = height() - text - pad * 2;
     return Rect(left, top, std::max(left + 1, right), std::max(top + 1, bottom));
 }
@@ -250,6 +292,16 @@ const TChart::Layout& TChart::layout() const
         l.inUse[i] = computeAxisInUse(side);
         l.scales[i] = computeScale(side);
         l.labelWidths[i] = l.inUse[i] ? computeLabelWidth(side, l.scales[i]) : 0;
+    }
+    l.plot = computePlot(l);
+    // The rows above the plot depend only on its sides, which more rows leave where they are.
+    l.legendRows = computeLegendRows(l);
+    if (l.inUse[1] && l.inUse[2]) {
+        auto [rightX, rightWidth] = titleSpan(l, TChartAxisSide::right);
+        auto [right2X, right2Width] = titleSpan(l, TChartAxisSide::right2);
+        int gap = font().pixelSize() / 2;
+        if (rightX < right2X + right2Width + gap && right2X < rightX + rightWidth + gap)
+            l.titleRows = 2;
     }
     l.plot = computePlot(l);
     l.width = width();
@@ -411,10 +463,10 @@ void TChart::paintValueAxis(TCanvas& c, TChartAxisSide side) const
     for (const TChartSeries& s : m_series)
         if (!first && s.visible && s.axis == side)
             first = &s;
-    int titleWidth = c.textWidth(a.title) + markerSize() + 6;
-    int titleX = side == TChartAxisSide::left ? std::max(2, lineX - titleWidth / 2) : lineX - titleWidth / 2;
-    titleX = std::clamp(titleX, 2, std::max(2, width() - titleWidth - 2));
+    int titleX = titleSpan(layout(), side).first;
     int titleY = plot.top - textHeight - pad;
+    if (side == TChartAxisSide::right2 && layout().titleRows == 2)
+        titleY -= font().pixelSize() + 4;
     if (first)
         paintMarker(c, first->marker, titleX + markerSize() / 2, titleY + textHeight / 2, first->color);
     c.brush().setStyle(TBrushStyle::bsClear);
@@ -509,11 +561,16 @@ void TChart::paintLegend(TCanvas& c) const
 {
     int text = c.textHeight("Ag");
     int x = plotRect().left;
-    int y = (legendHeight() - text) / 2;
+    int y = (font().pixelSize() * 2 + 8 - text) / 2;
     int swatch = markerSize() * 3;
+    int limit = width() - (font().pixelSize() + 4) / 2;
     for (const TChartSeries& s : m_series) {
         if (!s.visible)
             continue;
+        if (x > plotRect().left && x + swatch + 6 + c.textWidth(s.title) > limit) {
+            x = plotRect().left;
+            y += legendRowPitch();
+        }
         c.brush().setStyle(TBrushStyle::bsSolid);
         c.brush().setColor(s.color);
         c.fillRect(Rect(x, y + text / 2 - lineWidth() / 2, x + swatch, y + text / 2 - lineWidth() / 2 + lineWidth()));

@@ -3,6 +3,7 @@
 #include "widgets/Control.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A point of a chart series: x is a date-time value (days since 1899-12-30), y in the units
@@ -90,6 +91,8 @@ private:
         bool inUse[3] = {};
         Scale scales[3];
         int labelWidths[3] = {};
+        int legendRows = 1; // the legend wraps when its entries do not fit beside each other
+        int titleRows = 1;  // 2: the titles of the two right axes would overlap, one goes higher
         TRect plot;
     };
     const Layout& layout() const;
@@ -99,11 +102,15 @@ private:
     Scale computeScale(TChartAxisSide side) const;
     int computeLabelWidth(TChartAxisSide side, const Scale& scale) const;
     TRect computePlot(const Layout& l) const;
+    int computeLegendRows(const Layout& l) const;
+    int axisLineX(const Layout& l, TChartAxisSide side) const;
+    // The left end and the width of an axis's title (with its marker) above the plot.
+    std::pair<int, int> titleSpan(const Layout& l, TChartAxisSide side) const;
     bool axisInUse(TChartAxisSide side) const;
     Scale valueScale(TChartAxisSide side) const;
     double dateStep() const;
     int axisLabelWidth(TChartAxisSide side) const;
-    int legendHeight() const;
+    int legendRowPitch() const; // from one row of a wrapped legend to the next
     int xOf(double x) const;
     int yOf(double y, const Scale& scale) const;
     std::string valueLabel(double value, const TChartAxis& axis) const;

@@ -144,3 +144,41 @@ TEST(ChartFormats, NumbersAndDatesAreWrittenThePolishWay)
 }
 
 } // namespace
+
+namespace {
+
+// In a narrow chart the legend wraps instead of running off its right edge (and the titles of
+// two right axes go on two rows instead of over each other); a wide chart keeps one row.
+TEST_F(ChartTest, ANarrowChartWrapsItsLegendAndStacksTheRightAxisTitles)
+{
+    constexpr TColor green = RGB(0x00, 0x9E, 0x73);
+    chart->setAxis(TChartAxisSide::right2, { "Reakcja (s)", false, 0, 0 });
+    chart->setSeries({
+        { "Wynik (%)", blue, TChartStyle::line, TChartAxisSide::left, TChartMarker::circle, true,
+            points({ 10, 90, 40 }) },
+        { "Poziom ko\xF1"
+          "cowy",
+            orange, TChartStyle::steps, TChartAxisSide::right, TChartMarker::square, true, points({ 1, 2, 2 }) },
+        { "Czas reakcji (s)", green, TChartStyle::line, TChartAxisSide::right2, TChartMarker::triangle, true,
+            points({ 3.5, 4, 5 }) },
+    });
+    const int wideTop = chart->plotRect().top;
+    chart->setBounds(0, 0, 360, 300);
+    const TRect narrow = chart->plotRect();
+    const int text = chart->font().pixelSize();
+    EXPECT_GE(narrow.top, wideTop + text) << "a second legend row";
+    PixelBuffer frame = Renderer::render(form);
+    Renderer::renderToPng(form, std::string(TAVIK_BUILD_FOLDER) + "/chart-narrow.png");
+    // The third entry's swatch is drawn whole, on the second legend row.
+    int legendGreen = 0, lowest = -1;
+    for (int y = 0; y < narrow.top - 2 * text; ++y)
+        for (int x = 0; x < 360; ++x)
+            if (frame.colorAt(x, y) == green)
+                ++legendGreen, lowest = y;
+    EXPECT_GT(legendGreen, 0);
+    EXPECT_GT(lowest, text * 2) << "below the first legend row";
+    chart->setBounds(0, 0, 700, 420);
+    EXPECT_EQ(chart->plotRect().top, wideTop);
+}
+
+} // namespace
