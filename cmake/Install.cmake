@@ -52,10 +52,12 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_SOURCE_DIR}/LICENS
 find_program(TAVIK_HELP2MAN help2man)
 if(TAVIK_HELP2MAN)
   set(man_pages)
-  set(man_lexoria "the therapist's program: patients, verb comprehension trainings and their results")
-  set(man_tavik-pack "pack a folder of training material into an archive")
-  set(man_tavik-inspect "look into a training material archive and what the module makes of it")
+  set(man_lexoria "program terapeuty: pacjenci, treningi rozumienia czasowników i ich wyniki")
+  set(man_tavik-pack "pakuje katalog materiału treningowego do archiwum")
+  set(man_tavik-inspect "zagląda do archiwum materiału treningowego i pokazuje, co robi z nim moduł")
   set(man_tavik-gallery "show or render the windows and controls of the training module")
+  # The programs whose help is Polish: help2man reads it as UTF-8, their NAME from a file.
+  set(man_polish lexoria tavik-pack tavik-inspect)
   set(documented ${TAVIK_TOOLS})
   if(TARGET lexoria)
     list(PREPEND documented lexoria)
@@ -63,11 +65,24 @@ if(TAVIK_HELP2MAN)
   foreach(program IN LISTS documented)
     set(page_name ${program})
     set(page ${CMAKE_BINARY_DIR}/man/${page_name}.1)
+    # help2man reads the help through cmake/help-for-man.sh, which gives it the headings it
+    # knows, by a wrapper named as the program, so that help2man takes the right name from it.
+    set(executable ${CMAKE_BINARY_DIR}/man/help/${program})
+    file(GENERATE OUTPUT ${executable}
+      CONTENT "#!/bin/sh\nexec sh '${CMAKE_SOURCE_DIR}/cmake/help-for-man.sh' '$<TARGET_FILE:${program}>' \"$@\"\n"
+      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(extra --name=${man_${program}})
+    if(program IN_LIST man_polish)
+      # help2man reads an include file as UTF-8 but not the text of --name.
+      set(name_file ${CMAKE_BINARY_DIR}/man/help/${program}.h2m)
+      file(WRITE ${name_file} "[NAME]\n${program} \\- ${man_${program}}\n")
+      set(extra --locale=C.UTF-8 --include=${name_file})
+    endif()
     add_custom_command(OUTPUT ${page}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-      COMMAND ${TAVIK_HELP2MAN} --no-info --no-discard-stderr --name=${man_${program}} --output=${page}
-        $<TARGET_FILE:${program}>
-      DEPENDS ${program}
+      COMMAND ${TAVIK_HELP2MAN} --no-info --no-discard-stderr ${extra} --output=${page}
+        ${executable}
+      DEPENDS ${program} ${CMAKE_SOURCE_DIR}/cmake/help-for-man.sh
       COMMENT "Writing the man page ${page_name}.1" VERBATIM)
     list(APPEND man_pages ${page})
   endforeach()

@@ -12,16 +12,18 @@
 
 namespace {
 
-const CommandLine& commandLine()
+const CommandLine& commandLine(bool polish)
 {
-    static const CommandLine line("lexoria", "lexoria [OPTION]... [PATIENT]",
-        { { "headless", CommandLine::Argument::None, "", "no window", 0 },
-            { "answers", CommandLine::Argument::Required, "N", "answers", 'n' },
-            { "size", CommandLine::Argument::Required, "WxH", "window size", 's' },
-            { "set", CommandLine::Argument::Required, "NAME=VALUE", "a setting", 0 },
-            { "database", CommandLine::Argument::Required, "FILE", "the caseload", 'd' } },
-        "Therapist's program.");
-    return line;
+    static const std::vector<CommandLine::Option> options
+        = { { "headless", CommandLine::Argument::None, "", "no window", 0 },
+              { "answers", CommandLine::Argument::Required, "N", "answers", 'n' },
+              { "size", CommandLine::Argument::Required, "WxH", "window size", 's' },
+              { "set", CommandLine::Argument::Required, "NAZWA=WARTOŚĆ", "ustawienie", 0 },
+              { "database", CommandLine::Argument::Required, {}, "the caseload", 'd' } };
+    static const CommandLine english("lexoria", "lexoria [OPTION]... [PATIENT]", options, "Therapist's program.");
+    static const CommandLine polishLine("lexoria", "lexoria [OPCJA]... [PACJENT]\nlexoria --set NAZWA=WARTOŚĆ", options,
+        "Program terapeuty.", CommandLine::Language::Polish);
+    return polish ? polishLine : english;
 }
 
 } // namespace
@@ -36,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             args.back() += char(data[i]);
     }
     static std::FILE* sink = std::fopen("/dev/null", "w");
-    CommandLine::Result result = commandLine().parse(args, sink, sink, size % 2 == 1);
+    // The low bits of the size choose the mode: operands ending the options, and the language.
+    CommandLine::Result result = commandLine(size % 4 >= 2).parse(args, sink, sink, size % 2 == 1);
     if (result.options.size() + result.operands.size() > args.size())
         __builtin_trap();
     for (const CommandLine::Given& given : result.options) {

@@ -38,6 +38,13 @@ for f in bin/lexoria bin/tavik-pack bin/tavik-inspect bin/tavik-gallery lib/lexo
   share/doc/lexoria/copyright share/man/man1/tavik-pack.1 share/man/man1/tavik-inspect.1; do
   [ -e "$tree/$f" ] || fail "the installed tree has no $f"
 done
+for page in lexoria tavik-pack tavik-inspect tavik-gallery; do
+  for section in NAME SYNOPSIS OPTIONS; do
+    grep -q "^\.SH $section" "$tree/share/man/man1/$page.1" || fail "the man page $page.1 has no $section"
+  done
+done
+grep -q '^\.B tavik-pack$' "$tree/share/man/man1/tavik-pack.1" || fail "tavik-pack.1 names no command in its synopsis"
+grep -q 'pakuje katalog materiału' "$tree/share/man/man1/tavik-pack.1" || fail "tavik-pack.1 lost its Polish name line"
 [ -L "$tree/bin/lexoria" ] || fail "bin/lexoria is not a link into lib/lexoria"
 check_runpaths "$tree"
 run_program "$tree/bin/lexoria"
