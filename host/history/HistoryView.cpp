@@ -181,8 +181,8 @@ void HistoryView::layoutChildren()
     if (reactionRoom() < reactionNeeds)
         box = std::max(minListWidth, box - (reactionNeeds - reactionRoom() + 1) / 2);
     int x = 0;
-    auto place = [&](TControl* c, int w, int dy = 0) {
-        c->setBounds(x, dy, w, rowHeight - 2 * dy);
+    auto place = [&](TControl* control, int w, int dy = 0) {
+        control->setBounds(x, dy, w, rowHeight - 2 * dy);
         x += w + gap;
     };
     place(m_kindLabel, m_kindLabel->width(), 7);

@@ -444,8 +444,9 @@ void expectReadable(const TControl& control, const TControl* skipped, const std:
         return;
     const std::string what = where + ": " + typeid(control).name() + " '" + cp1250::toUtf8(control.caption()) + "'";
     EXPECT_GE(control.font().size(), 11) << what;
-    if (dynamic_cast<const TButton*>(&control))
+    if (dynamic_cast<const TButton*>(&control)) {
         EXPECT_GE(control.height(), 32) << what;
+    }
     if (auto* parent = dynamic_cast<const TWinControl*>(&control))
         for (int i = 0; i < parent->controlCount(); ++i)
             expectReadable(*parent->controls(i), skipped, where);
