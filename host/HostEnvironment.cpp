@@ -20,9 +20,10 @@ std::string valueOf(const char* name)
 
 std::string noDataHome()
 {
-    return "no folder for the module's log: APPDATA is unset or empty, XDG_DATA_HOME is no absolute path, HOME is "
-           "unset or empty and the password database has no home folder for user "
-        + std::to_string(::getuid()) + " (set APPDATA or HOME)";
+    return "brak folderu na dziennik modułu: APPDATA nie jest ustawione lub jest puste, XDG_DATA_HOME nie jest "
+           "ścieżką bezwzględną, HOME nie jest ustawione lub jest puste, a baza użytkowników nie podaje folderu "
+           "domowego użytkownika "
+        + std::to_string(::getuid()) + " (ustaw APPDATA lub HOME)";
 }
 
 } // namespace
@@ -72,7 +73,8 @@ std::string prepareAppData(std::string* whyNot)
     if (!error)
         return appData;
     if (whyNot)
-        *whyNot = "no folder for the module's log: cannot create " + folder.string() + " (" + error.message() + ")";
+        *whyNot
+            = "brak folderu na dziennik modułu: nie można utworzyć " + folder.string() + " (" + error.message() + ")";
     return "";
 }
 

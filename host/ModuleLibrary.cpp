@@ -9,7 +9,7 @@ ModuleLibrary::ModuleLibrary(const std::string& path)
     m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) {
         const char* why = dlerror();
-        throw std::runtime_error("cannot load " + path + ": " + (why ? why : "unknown error"));
+        throw std::runtime_error("nie można wczytać modułu " + path + ": " + (why ? why : "nieznany błąd"));
     }
     try {
         resolve(getScriptInfo, "GetScriptInfo");
@@ -41,6 +41,6 @@ template <class F> void ModuleLibrary::resolve(F& into, const char* name)
 {
     void* found = symbol(name);
     if (!found)
-        throw std::runtime_error(m_path + " has no export " + name);
+        throw std::runtime_error("moduł " + m_path + " nie udostępnia funkcji " + name);
     into = reinterpret_cast<F>(found);
 }

@@ -41,12 +41,12 @@ void typeInto(TTavikPanelForm& form, TEdit& edit, const std::string& value)
 bool clickInto(TButtonControl& button, const std::string& value, std::string* error)
 {
     if (value != "0" && value != "1")
-        return fail(error, "a check box or radio button takes 1 or 0");
+        return fail(error, "pole wyboru i przycisk opcji przyjmują 1 lub 0");
     const bool wanted = value == "1";
     if (button.checked() == wanted)
         return true;
     if (!wanted && button.className() == "TRadioButton")
-        return fail(error, "a radio button is switched off by choosing another one");
+        return fail(error, "przycisk opcji wyłącza się, wybierając inny");
     Input::click(button);
     return true;
 }
@@ -68,7 +68,7 @@ void stepTo(TUpDown& upDown, int target)
 bool pick(TComboBox& list, int index, std::string* error)
 {
     if (index < 0 || index >= int(list.items().size()))
-        return fail(error, "the list has no item " + std::to_string(index));
+        return fail(error, "lista nie ma pozycji " + std::to_string(index));
     if (list.itemIndex() == index && !list.droppedDown())
         return true;
     if (!list.droppedDown())
@@ -77,7 +77,7 @@ bool pick(TComboBox& list, int index, std::string* error)
     const int row = index - list.firstVisibleItem();
     Input::clickAt(*list.parentForm(), open.left + 5, open.top + 1 + row * list.itemHeight() + list.itemHeight() / 2);
     if (list.itemIndex() != index)
-        return fail(error, "the item could not be picked");
+        return fail(error, "nie udało się wybrać pozycji");
     return true;
 }
 
@@ -90,11 +90,11 @@ bool applyTo(
     TTavikPanelForm& form, TControl* control, const std::string& name, const std::string& value, std::string* error)
 {
     if (!control)
-        return fail(error, "no setting '" + cp1250::toUtf8(name) + "'");
+        return fail(error, "nie ma ustawienia „" + cp1250::toUtf8(name) + "”");
     if (!form.isVisible() && form.Panel_Tavik->parentForm() == &form)
         form.show();
     if (!control->isShowing() || !control->isEnabledInTree())
-        return fail(error, "'" + cp1250::toUtf8(name) + "' is hidden or disabled");
+        return fail(error, "„" + cp1250::toUtf8(name) + "” jest ukryte lub nieaktywne");
     const std::string kind = control->className();
     if (kind == "TEdit") {
         typeInto(form, static_cast<TEdit&>(*control), value);
@@ -110,8 +110,8 @@ bool applyTo(
     if (kind == "TComboBox" && number)
         return pick(static_cast<TComboBox&>(*control), *number, error);
     if (kind == "TUpDown" || kind == "TComboBox")
-        return fail(error, "'" + cp1250::toUtf8(name) + "' takes a number");
-    return fail(error, "'" + cp1250::toUtf8(name) + "' is not a setting");
+        return fail(error, "„" + cp1250::toUtf8(name) + "” przyjmuje liczbę");
+    return fail(error, "„" + cp1250::toUtf8(name) + "” nie jest ustawieniem");
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST(HostEnvironment, AFolderThatCannotBeMadeIsNamedInTheReason)
     ScopedVariable appData("APPDATA", "/proc/no-such-folder");
     std::string whyNot;
     EXPECT_EQ(hostenv::prepareAppData(&whyNot), "");
-    EXPECT_NE(whyNot.find("cannot create /proc/no-such-folder/Kalmor/Lexoria"), std::string::npos) << whyNot;
+    EXPECT_NE(whyNot.find("nie można utworzyć /proc/no-such-folder/Kalmor/Lexoria"), std::string::npos) << whyNot;
 }
 
 } // namespace

@@ -182,7 +182,7 @@ TEST_F(LexoriaRunTest, ARejectedArgumentNamesItselfWithStatus2)
         { { "--answers", "many" }, "--answers" },
         { { "--size", "10x10" }, "--size" },
         { { "--set", "CkPodpis" }, "--set" },
-        { { "--patient", "Jan", "--set", "CkNieMa=1" }, "--set" },
+        { { "--patient", "Jan", "--set", "CkNieMa=1" }, "--set: nie ma ustawienia „CkNieMa”" },
         { { "--bogus" }, "bogus" },
     };
     for (const Case& c : cases) {
