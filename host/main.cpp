@@ -71,7 +71,8 @@ CommandLine commandLine()
                 "z --report: pierwszy dzień (31.12.2026 lub 2026-12-31)" },
             { "to", CommandLine::Argument::Required, "DATA", "z --report: ostatni dzień" },
         },
-        "Na ekranie program pokazuje listę pacjentów; Esc lub zamknięcie okna kończy go po pytaniu.\n\n"
+        "Na ekranie program pokazuje listę pacjentów; Esc lub zamknięcie okna kończy go po\n"
+        "pytaniu.\n\n"
         "kod wyjścia: 0 gotowe, 1 nie udało się użyć modułu lub ekranu (albo trening bez ekranu nie\n"
         "przekazał wyników), 2 odrzucony argument",
         CommandLine::Language::Polish);

@@ -55,6 +55,40 @@ size_t columnsOf(const std::string& text)
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// Where an option's help starts, and the width the help keeps to, as a terminal of 80 columns.
+constexpr size_t kHelpColumn = 28;
+constexpr size_t kHelpWidth = 79;
+
+// text broken at spaces into lines that end by kHelpWidth, its first line starting at column
+// first, the others indented to kHelpColumn; a word longer than a line stays whole.
+std::string wrapped(const std::string& text, size_t first)
+{
+    std::string result;
+    size_t at = first;
+    bool lineEmpty = true;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = std::min(text.find(' ', start), text.size());
+        std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty())
+            continue;
+        size_t width = columnsOf(word);
+        if (!lineEmpty && at + 1 + width > kHelpWidth) {
+            result += "\n" + std::string(kHelpColumn, ' ');
+            at = kHelpColumn;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            result += ' ';
+            ++at;
+        }
+        result += word;
+        at += width;
+        lineEmpty = false;
+    }
+    return result;
+}
+
 // The help's left column: "  -x, --name VALUE".
 std::string optionColumn(const CommandLine::Option& o, const Texts& texts)
 {
@@ -128,8 +162,8 @@ std::string CommandLine::help() const
     text += std::string("\n") + texts.options + "\n";
     for (const Option& o : m_options) {
         std::string column = optionColumn(o, texts);
-        column.append(std::max<size_t>(2, 28 - std::min<size_t>(28, columnsOf(column))), ' ');
-        text += column + o.help + "\n";
+        column.append(std::max<size_t>(2, kHelpColumn - std::min(kHelpColumn, columnsOf(column))), ' ');
+        text += column + wrapped(o.help, columnsOf(column)) + "\n";
     }
     if (!m_about.empty())
         text += "\n" + m_about + (m_about.back() == '\n' ? "" : "\n");

@@ -193,7 +193,7 @@ bool simulateTraining(const Plan& plan, uint32_t seed, SimulatedTraining& traini
     session.window = std::make_unique<TTavikMainForm>(nullptr, session.settings, plan.archive);
     TTavikMainForm& window = *session.window;
     if (window.materialFailed) {
-        *error = "the material of '" + plan.archive + "' cannot be loaded";
+        *error = "nie można wczytać materiału z „" + plan.archive + "”";
         return false;
     }
     window.engine.random().seed(seed);

@@ -57,10 +57,15 @@ const CommandLine kPolish("prog", "prog [--size SZERxWYS] FILE\nprog --set NAZWA
         { "size", CommandLine::Argument::Required, "SZERxWYS", "rozmiar okna" },
         { "set", CommandLine::Argument::Required, "NAZWA=WARTOŚĆ", "ustawienie", 's' },
         { "value", CommandLine::Argument::Required, {}, "wartość" },
+        { "out", CommandLine::Argument::Required, "PLIK",
+            "plik, do którego program zapisuje wynik; istniejący zastępuje w całości dopiero wtedy, gdy nowy jest "
+            "gotowy" },
+        { "reaction", CommandLine::Argument::Required, "MEDIANA[,ROZRZUT]", "czas reakcji w sekundach" },
     },
     "kod wyjścia: 0 gotowe", CommandLine::Language::Polish);
 
-TEST(CommandLineTest, PolishHelpIsAlignedByCharactersNotBytes)
+// The help's lines end by column 79 with the option's help continued below its start.
+TEST(CommandLineTest, PolishHelpIsAlignedAndWrappedByCharactersNotBytes)
 {
     Streams s;
     CommandLine::Result r = kPolish.parse({ "--help" }, s.out, s.err);
@@ -74,6 +79,10 @@ TEST(CommandLineTest, PolishHelpIsAlignedByCharactersNotBytes)
         "      --size SZERxWYS       rozmiar okna\n"
         "  -s, --set NAZWA=WARTOŚĆ   ustawienie\n"
         "      --value WARTOŚĆ       wartość\n"
+        "      --out PLIK            plik, do którego program zapisuje wynik; istniejący\n"
+        "                            zastępuje w całości dopiero wtedy, gdy nowy jest\n"
+        "                            gotowy\n"
+        "      --reaction MEDIANA[,ROZRZUT]  czas reakcji w sekundach\n"
         "  -h, --help                wypisuje tę pomoc i kończy\n"
         "      --version             wypisuje wersję i kończy\n"
         "\n"
