@@ -90,7 +90,7 @@ std::optional<int> parseReport(const CommandLine& line, const CommandLine::Resul
         return std::nullopt;
     }
     if (pdf && csv)
-        return line.reject("--report", "i --export-csv nie działają razem");
+        return line.usageError("--report i --export-csv wykluczają się");
     if (o.headless)
         return line.reject("--headless", "nie działa z --report ani z --export-csv");
     if (!r.has("out") || r.value("out").empty())
@@ -241,8 +241,8 @@ int runWithModule(
     std::fflush(stdout);
     if (module.initializeScriptForms(&application, &screen) != 0) {
         std::fprintf(stderr,
-            "lexoria: moduł nie mógł się przygotować (jego plik danych %s/lxr_Tavik.dat lub jego materiał); "
-            "szczegóły w jego dzienniku\n",
+            "lexoria: moduł nie mógł się przygotować (jego plik danych %s/lxr_Tavik.dat lub materiał); "
+            "szczegóły są w dzienniku modułu\n",
             executableFolder().c_str());
         module.finalizeScriptForms();
         return 1;
@@ -297,7 +297,7 @@ int main(int argc, char** argv)
     try {
         sdl = std::make_unique<SdlBackend>();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "lexoria: %s (bez ekranu: lexoria --headless)\n", e.what());
+        std::fprintf(stderr, "lexoria: %s (bez ekranu działa tylko lexoria --headless)\n", e.what());
         return 1;
     }
     BackendScope scope(*sdl);

@@ -120,7 +120,7 @@ TEST_F(ReportCommandTest, TheProgramWritesReportsFromItsCommandLine)
         { { "--out", pdf, "--db", db }, 2, "--out" },
         { { "--export-csv", "Anna Kowalska", "--from", "01.10.2026", "--out", csv, "--db", db }, 2, "--from" },
         { { "--report", "Anna Kowalska", "--export-csv", "Anna Kowalska", "--out", csv, "--db", db }, 2,
-            "nie działają razem" },
+            "--report i --export-csv wykluczają się" },
         { { "--report", "Nikt", "--out", pdf, "--db", db }, 1, "Nie ma pacjenta" },
         { { "--report", "Zofia Żółć-Gęślak", "--from", "2026-10-05", "--to", "09.10.2026", "--out", pdf, "--db", db },
             0, "" },

@@ -184,7 +184,7 @@ TEST_F(SimulateTest, TheSubcommandNamesARejectedArgument)
     };
     const std::vector<Case> cases = {
         { { "--accuracy", "1.5" }, "--accuracy: oczekiwano udziałów od 0 do 1" },
-        { {}, "--accuracy: jest wymagane" },
+        { {}, "--accuracy: ta opcja jest wymagana" },
         { { "--accuracy", "1", "--reaction", "0" }, "--reaction: oczekiwano MEDIANY" },
         { { "--accuracy", "1", "--late", "x" }, "--late: oczekiwano udziału" },
         { { "--accuracy", "1", "--runs", "0" }, "--runs: oczekiwano liczby całkowitej" },

@@ -78,10 +78,10 @@ std::optional<int> parse(const std::vector<std::string>& args, Options& o)
     if (r.exitCode)
         return r.exitCode;
     if (r.operands.size() != 1)
-        return line.usageError("oczekiwano jednego ARCHIWUM");
+        return line.usageError("podaj jedno ARCHIWUM");
     o.plan.archive = r.operands[0];
     if (!r.has("accuracy"))
-        return line.reject("--accuracy", "jest wymagane");
+        return line.reject("--accuracy", "ta opcja jest wymagana");
     o.plan.patient.accuracy.clear();
     for (const std::string& part : split(r.value("accuracy"))) {
         auto share = parseShare(part, 1);
