@@ -132,4 +132,7 @@ TEST_F(InspectTest, AMissingOrUnreadableArchiveIsAClearErrorForEverySubcommand)
     }
     EXPECT_EQ(inspect({ "entries" }).exitCode, 2);
     EXPECT_EQ(inspect({ "find", missing }).exitCode, 2);
+    ProgramResult help = inspect({ "cat", "--help" });
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, "użycie: tavik-inspect cat ARCHIWUM NAZWA\n");
 }

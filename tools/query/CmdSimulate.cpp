@@ -220,6 +220,6 @@ int run(const std::vector<std::string>& args)
     return 0;
 }
 
-Subcommand::Registrar reg({ "simulate", kUsage, run });
+Subcommand::Registrar reg({ "simulate", kUsage, run, true });
 
 } // namespace

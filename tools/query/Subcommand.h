@@ -11,6 +11,7 @@ struct Subcommand {
     const char* name;
     const char* usage; // the arguments, for the help text
     Run run;
+    bool ownHelp = false; // answers --help itself; otherwise "NAME --help" prints the usage line
 
     struct Registrar {
         explicit Registrar(Subcommand command);

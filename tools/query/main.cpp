@@ -54,8 +54,14 @@ int main(int argc, char** argv)
     if (r.operands.empty())
         return line.usageError("nie podano podpolecenia");
     for (const Subcommand& c : registry()) {
-        if (r.operands.front() == c.name)
-            return c.run(std::vector<std::string>(r.operands.begin() + 1, r.operands.end()));
+        if (r.operands.front() != c.name)
+            continue;
+        std::vector<std::string> args(r.operands.begin() + 1, r.operands.end());
+        if (!c.ownHelp && args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+            std::printf("użycie: tavik-inspect %s %s\n", c.name, c.usage);
+            return 0;
+        }
+        return c.run(args);
     }
     return line.usageError("nieznane podpolecenie „" + r.operands.front() + "”");
 }
