@@ -210,7 +210,10 @@ void HistoryView::layoutChildren()
         m_table->setBounds(0, top + chartHeight + gap, width(), std::max(0, h - chartHeight - gap));
     } else {
         m_table->setColumns(essential);
-        int tableWidth = std::min(essentialWidth, width() / 2);
+        // Half the width, or more where the chart keeps a readable width beside the whole
+        // essential table (at 800 pixels half would cut off its last column).
+        constexpr int readableChart = 360;
+        int tableWidth = std::min(essentialWidth, std::max(width() / 2, width() - readableChart - gap));
         m_table->setBounds(width() - tableWidth, top, tableWidth, h);
         m_chart->setBounds(0, top, std::max(0, width() - tableWidth - gap), h);
     }
