@@ -1,7 +1,7 @@
 #include "host/history/HistoryView.h"
 #include "support/Cp1250.h"
+#include "tests/common/RunCommand.h"
 #include "tests/report/HistoryFixture.h"
-#include "tests/report/RunCommand.h"
 #include "tests/widgets/HeadlessFixture.h"
 #include "widgets/FontEngine.h"
 

@@ -1,7 +1,7 @@
 #include "host/report/CsvExport.h"
 #include "host/report/AtomicFile.h"
+#include "tests/common/RunCommand.h"
 #include "tests/report/HistoryFixture.h"
-#include "tests/report/RunCommand.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

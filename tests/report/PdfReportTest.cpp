@@ -1,6 +1,6 @@
 #include "host/report/PdfReport.h"
+#include "tests/common/RunCommand.h"
 #include "tests/report/HistoryFixture.h"
-#include "tests/report/RunCommand.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "host/report/ReportCommand.h"
 #include "host/report/ExportLocation.h"
+#include "tests/common/RunCommand.h"
 #include "tests/report/HistoryFixture.h"
-#include "tests/report/RunCommand.h"
 
 #include <cstdlib>
 #include <filesystem>

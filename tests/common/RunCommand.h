@@ -12,9 +12,10 @@
 
 extern char** environ;
 
-// Runs a program (searched in PATH) without a shell; its exit code and what it printed.
+// Runs a program (searched in PATH unless argv[0] holds a "/") without a shell, with no input;
+// its exit code and what it printed.
 struct CommandResult {
-    int exitCode = -1;
+    int exitCode = -1; // -1 when it could not be started or did not exit normally
     std::string out;
     std::string err;
 };
