@@ -50,7 +50,6 @@ std::optional<SharedJpeg> PhotoCache::find(const std::vector<unsigned char>& dat
         ++m_hits;
         return e.decoded;
     }
-    ++m_misses;
     return std::nullopt;
 }
 
@@ -116,10 +115,4 @@ int64_t PhotoCache::hits() const
 {
     std::lock_guard lock(m_mutex);
     return m_hits;
-}
-
-int64_t PhotoCache::misses() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_misses;
 }

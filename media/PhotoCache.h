@@ -36,7 +36,6 @@ public:
     size_t bytes() const;
     size_t count() const;
     int64_t hits() const;
-    int64_t misses() const;
 
 private:
     struct Entry {
@@ -55,7 +54,6 @@ private:
     size_t m_limit;
     size_t m_bytes = 0;
     int64_t m_hits = 0;
-    int64_t m_misses = 0;
     Order m_order;
     std::unordered_multimap<uint64_t, Order::iterator> m_index;
 };

@@ -35,6 +35,18 @@ struct LoadedModule {
     script::FinalizeScriptForms finalize = nullptr;
 };
 
+// A headless host with the module loaded and its forms set up (isReady), for the trainings.
+struct InitializedModule {
+    InitializedModule() { isReady = module.initialize && module.initialize(&application, &screen) == 0; }
+
+    HeadlessBackend headless { 1920, 1080 };
+    BackendScope scope { headless };
+    TApplication application { executableFolder() + "/host" };
+    TScreen screen;
+    LoadedModule module;
+    bool isReady = false;
+};
+
 void BM_LoadAndInitialize(benchmark::State& state)
 {
     HeadlessBackend headless(1920, 1080);
@@ -55,15 +67,13 @@ BENCHMARK(BM_LoadAndInitialize)->Unit(benchmark::kMillisecond);
 // A training of one minute of virtual time with an answer every five seconds, then Esc.
 void BM_OneMinuteTraining(benchmark::State& state)
 {
-    HeadlessBackend headless(1920, 1080);
-    BackendScope scope(headless);
-    TApplication application(executableFolder() + "/host");
-    TScreen screen;
-    LoadedModule module;
-    if (!module.initialize || module.initialize(&application, &screen) != 0) {
+    InitializedModule host;
+    if (!host.isReady) {
         state.SkipWithError("the module or its demo archive is missing");
         return;
     }
+    HeadlessBackend& headless = host.headless;
+    LoadedModule& module = host.module;
     for (auto _ : state) {
         for (int i = 1; i < 12; ++i)
             headless.after(5.0 * i, [] { Input::pressKey(vk::Return); });
@@ -86,15 +96,13 @@ double residentMegabytes()
 // compared with that after the hundredth (by then every cache has its size).
 void BM_ResidentMemoryOverAThousandTrainings(benchmark::State& state)
 {
-    HeadlessBackend headless(1920, 1080);
-    BackendScope scope(headless);
-    TApplication application(executableFolder() + "/host");
-    TScreen screen;
-    LoadedModule module;
-    if (!module.initialize || module.initialize(&application, &screen) != 0) {
+    InitializedModule host;
+    if (!host.isReady) {
         state.SkipWithError("the module or its demo archive is missing");
         return;
     }
+    HeadlessBackend& headless = host.headless;
+    LoadedModule& module = host.module;
     double afterHundred = 0, afterThousand = 0;
     for (auto _ : state) {
         for (int training = 1; training <= 1000; ++training) {

@@ -84,6 +84,16 @@ protected:
             Input::pressKey(key);
         });
     }
+    // What a training that delivered its record into the database hands back.
+    static TrainingOutcome deliveredTraining()
+    {
+        TrainingOutcome outcome;
+        outcome.result = 0;
+        outcome.isDelivered = true;
+        outcome.record.startedAt = "2026-12-31T09:15:03.250";
+        outcome.saved.place = SaveOutcome::Place::Database;
+        return outcome;
+    }
     std::string settingOf(int64_t patientId, const std::string& name)
     {
         for (const auto& [n, v] : caseload->settingsOf(patientId))
@@ -257,12 +267,7 @@ TEST_F(LexoriaWindowTest, WithoutSoundTheTherapistIsAskedAndATrainingKeepsTheSet
     window->runTraining = [&](const Patient& p) {
         ++trainings;
         EXPECT_EQ(settingOf(p.id, "TavikCkPodpis"), "0") << "kept before the training";
-        TrainingOutcome outcome;
-        outcome.result = 0;
-        outcome.isDelivered = true;
-        outcome.record.startedAt = "2026-12-31T09:15:03.250";
-        outcome.saved.place = SaveOutcome::Place::Database;
-        return outcome;
+        return deliveredTraining();
     };
     Input::click(*form->CkPodpis);
     answer = mrCancel;
@@ -288,12 +293,7 @@ TEST_F(LexoriaWindowTest, AValueRefusedAsTheMouseGoesToStartStartsNoTraining)
     window->isSoundAvailable = [] { return true; };
     window->runTraining = [&](const Patient&) {
         minutes.push_back(form->ECzasTreningu->text());
-        TrainingOutcome outcome;
-        outcome.result = 0;
-        outcome.isDelivered = true;
-        outcome.record.startedAt = "2026-12-31T09:15:03.250";
-        outcome.saved.place = SaveOutcome::Place::Database;
-        return outcome;
+        return deliveredTraining();
     };
     headless.messageBoxResponder = [this](const MessageBoxRequest& box) {
         messages.push_back(cp1250::toUtf8(box.text)); // the settings panel's own box, in its own font

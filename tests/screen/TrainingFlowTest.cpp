@@ -6,6 +6,7 @@
 #include "support/DateTime.h"
 #include "tests/engine/FakeSettings.h"
 #include "tests/material/MaterialFixture.h"
+#include "tests/screen/WindowFixture.h"
 
 #include "engine/EngineWindow.h"
 
@@ -107,7 +108,8 @@ protected:
     // A fresh engine, view and flow on the archive.
     void makeFlow()
     {
-        std::string path = writeMaterialArchive(log.dir(), "", "", listOf({ verbs(0), verbs(6) }));
+        std::string path
+            = writeMaterialArchive(log.dir(), "", "", listOf({ verbLinesFrom(0, 6), verbLinesFrom(6, 6) }));
         flow.reset();
         engine = std::make_unique<CTavik>(path);
         engine->connect(&settings, &window);
@@ -115,24 +117,6 @@ protected:
         engine->random().seed(7);
         view = RecordingView {};
         flow = std::make_unique<TrainingFlow>(*engine, view);
-    }
-
-    static std::vector<std::string> verbs(int first)
-    {
-        std::vector<std::string> lines;
-        for (int i = first; i < first + 6; ++i)
-            lines.push_back("verb" + std::to_string(i) + " / pic" + std::to_string(i));
-        return lines;
-    }
-    static std::string listOf(const std::vector<std::vector<std::string>>& levels)
-    {
-        std::string text;
-        for (const auto& lines : levels) {
-            text += "POZIOM\n";
-            for (size_t i = 0; i < lines.size(); ++i)
-                text += std::to_string(i + 1) + ". " + lines[i] + "\n";
-        }
-        return text;
     }
 
     // One second of the training: the clock moves, then the timer fires.

@@ -109,17 +109,24 @@ std::optional<int> parse(int argc, char** argv, Options& o)
     return std::nullopt;
 }
 
+// The page's form, or null when it could not be built (the reason printed).
+std::unique_ptr<TForm> buildPage(const GalleryPage& page, const Options& o)
+{
+    try {
+        return page.build(o.width, o.height);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavik-gallery: %s\n", e.what());
+        return nullptr;
+    }
+}
+
 int renderHeadless(const GalleryPage& page, const Options& o)
 {
     HeadlessBackend headless(o.width, o.height, o.ppi > 0 ? o.ppi : 96);
     BackendScope scope(headless);
-    std::unique_ptr<TForm> form;
-    try {
-        form = page.build(o.width, o.height);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tavik-gallery: %s\n", e.what());
+    std::unique_ptr<TForm> form = buildPage(page, o);
+    if (!form)
         return 1;
-    }
     form->show();
     std::string error;
     if (!Renderer::renderToPng(*form, o.png, &error)) {
@@ -166,13 +173,9 @@ int runOnScreen(const GalleryPage& page, const Options& o)
     Screen().setSize(o.width, o.height);
     if (o.ppi > 0)
         Screen().setPixelsPerInch(o.ppi);
-    std::unique_ptr<TForm> form;
-    try {
-        form = page.build(o.width, o.height);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tavik-gallery: %s\n", e.what());
+    std::unique_ptr<TForm> form = buildPage(page, o);
+    if (!form)
         return 1;
-    }
     form->setShowHint(true);
     if (o.listControls)
         listControls(*form);
